@@ -1,0 +1,44 @@
+// Small helpers the hook procedures share.
+#pragma once
+
+#include <cstdint>
+
+#include "hooklib/hook_core.h"
+#include "hooklib/protocol.h"
+
+namespace pointseek::detail {
+
+inline void post(const HookContext& ctx, int32_t code, std::intptr_t arg) {
+  ctx.host.postEvent(ctx.shared.mainWindow.window(), code, arg);
+}
+
+inline int32_t absDiff(int32_t a, int32_t b) { return a > b ? a - b : b - a; }
+
+// Differences of 4 or less in both directions.
+inline bool within4(Point a, Point b) { return absDiff(a.x, b.x) < 5 && absDiff(a.y, b.y) < 5; }
+
+inline void pressKey(const HookContext& ctx, uint8_t vk) {
+  ctx.host.key(vk, false);
+  ctx.host.key(vk, true);
+}
+
+inline void pressCtrlKey(const HookContext& ctx, uint8_t vk) {
+  ctx.host.key(protocol::vk::Control, false);
+  ctx.host.key(vk, false);
+  ctx.host.key(vk, true);
+  ctx.host.key(protocol::vk::Control, true);
+}
+
+// Synthesises a right-button event that the nested hook call passes on untouched.
+inline void injectRight(const HookContext& ctx, uint32_t flags) {
+  ctx.shared.injectingInput.set(1);
+  ctx.host.mouseButton(flags);
+  ctx.shared.injectingInput.set(0);
+}
+
+// Smart-browsing handling of one mouse event (wheel entry excluded).
+Verdict smartMouse(const HookContext& ctx, uint32_t message, Point pt, int32_t wheelDelta);
+// A wheel turn outside smart browsing.
+void smartWheelEntry(const HookContext& ctx, Point pt, int32_t wheelDelta);
+
+}  // namespace pointseek::detail

@@ -1,0 +1,107 @@
+// State the hook procedures keep: the desktop-wide record and the per-process part.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "hooklib/types.h"
+
+namespace pointseek {
+
+// One 32-bit field of the shared record. The record is read and written by many processes
+// without locks; relaxed atomics give the same plain 4-byte loads and stores without making
+// that a data race.
+class SharedInt {
+ public:
+  constexpr SharedInt() = default;
+  int32_t get() const { return v_.load(std::memory_order_relaxed); }
+  void set(int32_t v) { v_.store(v, std::memory_order_relaxed); }
+  WindowId window() const { return static_cast<WindowId>(get()); }  // sign-extends
+  void setWindow(WindowId w) { set(static_cast<int32_t>(w)); }
+
+ private:
+  std::atomic<int32_t> v_{0};
+};
+static_assert(sizeof(SharedInt) == 4);
+
+// Desktop-wide hook state. The field order is part of the library's binary layout.
+struct HookShared {
+  SharedInt mainWindow;
+  SharedInt scrollTargetWindow;
+  SharedInt moduleInstance;
+  SharedInt optRButtonClick;
+  SharedInt optRButtonDblClick;
+  SharedInt optRButtonDrag;
+  SharedInt optRButtonPress;
+  SharedInt optStartButtonTopBottom;
+  SharedInt optSmartBrowser;
+  SharedInt rightDragTracking;
+  SharedInt tipWidth;
+  SharedInt tipHeight;
+  SharedInt edgeStripWidth;
+  SharedInt taskbarHeight;
+  SharedInt inTip;
+  SharedInt freezePointer;
+  SharedInt smartBrowsing;
+  SharedInt screenHeight;
+  SharedInt injectingInput;
+  SharedInt rightDragAction;
+  SharedInt optLeftClickSearchbox;
+  SharedInt optLeftSelectMiddleClick;
+  SharedInt optLeftSelectText;
+  SharedInt optRightClick;
+  SharedInt optRightSelectSearch;
+  SharedInt optEnterSearch;
+  SharedInt optExitSmartBrowser;
+  SharedInt optClickLinkExitSmartBrowser;
+  SharedInt optShort;
+  SharedInt optLong;
+  SharedInt selectionPending;
+  SharedInt smartDragState;
+  SharedInt smartDirectionUp;
+  SharedInt smartActed;
+  SharedInt lastWheelDown;
+  SharedInt linkExitArmed;
+  SharedInt smartRightHeld;
+  SharedInt pageLeftDownX;
+  SharedInt pageLeftDownY;
+  SharedInt textMode;
+  SharedInt addressBoxClicked;
+  SharedInt rightClickPromptStage;
+  SharedInt leftSelectionFlag;
+  SharedInt leftDown;
+  SharedInt rightDown;
+  SharedInt middleDown;
+  SharedInt cornerMode;
+  SharedInt captureState;
+  SharedInt cornerBlocked;
+  SharedInt cornerInBody;
+};
+static_assert(sizeof(HookShared) == 50 * 4, "one 32-bit slot per field, no padding");
+
+inline constexpr int ClassNameCapacity = 100;
+
+// What each process that maps the library keeps for itself.
+struct HookLocal {
+  HookHandle keyboardHook = 0;
+  HookHandle mouseHook = 0;
+  HookHandle messageHook = 0;
+
+  // Filled by every class-name test; a failed lookup leaves it as it was.
+  char className[ClassNameCapacity] = {};
+
+  Point leftPress;
+  Point rightPress;
+  Point lastRightRelease;
+  Point smartAnchor;
+  Point smartStep;
+  Point smartDragRef;
+
+  // Buttons whose press an application has been given and whose release it has not:
+  // a release must then reach it, whatever mode the recogniser is in meanwhile.
+  bool appHoldsLeft = false;
+  bool appHoldsRight = false;
+  bool appHoldsMiddle = false;
+};
+
+}  // namespace pointseek
