@@ -1,0 +1,67 @@
+#include "hooklib/win32/win32_host.h"
+
+#include <cstring>
+
+#include "hooklib/protocol.h"
+
+namespace pointseek {
+
+void Win32HookHost::postEvent(WindowId target, int32_t code, std::intptr_t arg) {
+  PostMessageA(toHwnd(target), protocol::HookEventMessage,
+               static_cast<WPARAM>(static_cast<std::intptr_t>(code)), static_cast<LPARAM>(arg));
+}
+
+void Win32HookHost::postMessage(WindowId target, uint32_t message, std::intptr_t wParam,
+                                std::intptr_t lParam) {
+  PostMessageA(toHwnd(target), message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
+}
+
+void Win32HookHost::mouseButton(uint32_t flags) { mouse_event(flags, 0, 0, 0, 0); }
+
+void Win32HookHost::key(uint8_t vk, bool up) { keybd_event(vk, 0, up ? KEYEVENTF_KEYUP : 0, 0); }
+
+void Win32HookHost::setCursor(Point p) { SetCursorPos(p.x, p.y); }
+
+Point Win32HookHost::cursor() {
+  POINT p{};
+  GetCursorPos(&p);
+  return Point{static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)};
+}
+
+void Win32HookHost::sleep(int ms) { Sleep(ms < 0 ? 0 : static_cast<DWORD>(ms)); }
+
+WindowId Win32HookHost::foreground() { return toWindowId(GetForegroundWindow()); }
+
+bool Win32HookHost::className(WindowId w, char (&buffer)[ClassNameCapacity]) {
+  if (w == 0) return false;
+  // GetClassNameA may write into the buffer even when it fails; the core relies on a
+  // failed lookup leaving the previous name intact.
+  char name[ClassNameCapacity];
+  const int n = GetClassNameA(toHwnd(w), name, ClassNameCapacity);
+  if (n <= 0 || n >= ClassNameCapacity) return false;
+  name[n] = '\0';
+  std::memcpy(buffer, name, static_cast<std::size_t>(n) + 1);
+  return true;
+}
+
+WindowId Win32HookHost::parent(WindowId w) { return toWindowId(GetParent(toHwnd(w))); }
+
+int32_t Win32HookHost::screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+
+HookHandle Win32HookHost::installHook(HookKind kind) {
+  int id = 0;
+  HOOKPROC proc = nullptr;
+  switch (kind) {
+    case HookKind::Keyboard: id = WH_KEYBOARD_LL; proc = procs_.keyboard; break;
+    case HookKind::Mouse: id = WH_MOUSE_LL; proc = procs_.mouse; break;
+    case HookKind::Message: id = WH_GETMESSAGE; proc = procs_.message; break;
+  }
+  if (proc == nullptr) return 0;
+  return reinterpret_cast<HookHandle>(SetWindowsHookExA(id, proc, module_, 0));
+}
+
+bool Win32HookHost::removeHook(HookHandle handle) {
+  return UnhookWindowsHookEx(reinterpret_cast<HHOOK>(handle)) != FALSE;
+}
+
+}  // namespace pointseek
