@@ -1,0 +1,460 @@
+#include "sim/desktop.h"
+
+#include <algorithm>
+
+#include "hooklib/hook_core.h"
+#include "hooklib/protocol.h"
+
+namespace pointseek::sim {
+
+namespace {
+
+constexpr int buttonIndex(MouseButton b) { return static_cast<int>(b); }
+
+bool isAlt(uint32_t vk) { return vk == 18 || vk == 164 || vk == 165; }
+
+}  // namespace
+
+bool isValidLabel(std::string_view label) {
+  if (label.empty()) return false;
+  const auto alpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (!alpha(label[0])) return false;
+  return std::all_of(label.begin(), label.end(),
+                     [&](char c) { return alpha(c) || digit(c) || c == '-' || c == '.'; });
+}
+
+// The hook library's host port over the desktop; every call that acts is traced.
+class SimDesktop::Host final : public HookHost {
+ public:
+  explicit Host(SimDesktop& d) : d_(d) {}
+
+  void postEvent(WindowId target, int32_t code, std::intptr_t arg) override {
+    post(target, protocol::HookEventMessage, code, arg);
+  }
+  void postMessage(WindowId target, uint32_t message, std::intptr_t wParam,
+                   std::intptr_t lParam) override {
+    post(target, message, wParam, lParam);
+  }
+
+  void mouseButton(uint32_t flags) override {
+    // mouse_event turns its flags into separate events in this order.
+    struct Bit {
+      uint32_t flag;
+      InputKind kind;
+      MouseButton button;
+    };
+    static constexpr Bit bits[] = {
+        {0x0001, InputKind::Move, MouseButton::Left},
+        {0x0002, InputKind::Press, MouseButton::Left},
+        {0x0004, InputKind::Release, MouseButton::Left},
+        {0x0008, InputKind::Press, MouseButton::Right},
+        {0x0010, InputKind::Release, MouseButton::Right},
+        {0x0020, InputKind::Press, MouseButton::Middle},
+        {0x0040, InputKind::Release, MouseButton::Middle},
+        {0x0800, InputKind::Wheel, MouseButton::Left},
+    };
+    for (const Bit& b : bits) {
+      if ((flags & b.flag) == 0) continue;
+      Input in;
+      in.kind = b.kind;
+      in.button = b.button;
+      in.pt = d_.pointer_;  // no coordinates: a relative move of 0, buttons at the pointer
+      d_.inject(in);
+    }
+  }
+
+  void key(uint8_t vk, bool up) override {
+    // As the system does for keybd_event: with Alt held and Ctrl not, a system key.
+    const bool altHeld = d_.keyDown_[18] || d_.keyDown_[164] || d_.keyDown_[165];
+    const bool ctrlHeld = d_.keyDown_[17] || d_.keyDown_[162] || d_.keyDown_[163];
+    d_.inject(keyInput(vk, up, (isAlt(vk) || altHeld) && !ctrlHeld));
+  }
+
+  void setCursor(Point p) override {
+    d_.emit("cursor " + std::to_string(p.x) + " " + std::to_string(p.y));
+    d_.pointer_ = d_.clamp(p);
+  }
+  Point cursor() override { return d_.pointer_; }
+  void sleep(int ms) override {
+    d_.emit("sleep " + std::to_string(ms));
+    d_.wait(ms);
+  }
+
+  WindowId foreground() override { return d_.foreground_; }
+  bool className(WindowId w, char (&buffer)[ClassNameCapacity]) override {
+    const Window* win = d_.find(w);
+    if (win == nullptr) return false;
+    const std::string& cls = win->spec.className;
+    const size_t n = std::min(cls.size(), static_cast<size_t>(ClassNameCapacity - 1));
+    std::copy_n(cls.data(), n, buffer);
+    buffer[n] = '\0';
+    return true;
+  }
+  WindowId parent(WindowId w) override { return d_.parent(w); }
+  int32_t screenHeight() override { return d_.screenH_; }
+
+  HookHandle installHook(HookKind kind) override { return d_.installHook(kind); }
+  bool removeHook(HookHandle handle) override { return d_.removeHook(handle); }
+
+ private:
+  void post(WindowId target, uint32_t message, std::intptr_t w, std::intptr_t l) {
+    const std::string args = d_.argText(w) + " " + d_.argText(l);
+    if (message == protocol::HookEventMessage && target == d_.mainWindow()) {
+      d_.emit("event " + args);
+    } else if (d_.isWindow(target)) {
+      d_.emit("post " + d_.label(target) + " " + std::to_string(message) + " " + args);
+    } else {
+      // PostMessage to a window that does not exist fails; the post is lost.
+      d_.note("lost post " + std::to_string(target) + " " + std::to_string(message) + " " + args);
+    }
+  }
+
+  SimDesktop& d_;
+};
+
+SimDesktop::SimDesktop() : shared_(std::make_unique<HookShared>()), host_(std::make_unique<Host>(*this)) {
+  processes_.emplace_back();
+  Window main;
+  main.spec.label = "main";
+  main.spec.className = "PointSeekMain";
+  main.process = 0;
+  windows_.push_back(std::move(main));
+}
+
+SimDesktop::~SimDesktop() = default;
+
+HookHost& SimDesktop::host() { return *host_; }
+
+// ---- screen, clock, windows
+
+void SimDesktop::setScreen(int32_t width, int32_t height) {
+  screenW_ = std::max<int32_t>(width, 1);
+  screenH_ = std::max<int32_t>(height, 1);
+  pointer_ = clamp(pointer_);
+}
+
+void SimDesktop::wait(int64_t ms) {
+  if (ms > 0) clock_ += ms;
+}
+
+WindowId SimDesktop::addWindow(const WindowSpec& spec) {
+  if (!isValidLabel(spec.label) || window(spec.label) != 0) return 0;
+  int process = 0;
+  if (spec.parent != 0) {
+    const Window* p = find(spec.parent);
+    if (p == nullptr) return 0;
+    process = p->process;
+  } else {
+    process = static_cast<int>(processes_.size());
+    processes_.emplace_back();
+  }
+  Window w;
+  w.spec = spec;
+  w.process = process;
+  windows_.push_back(std::move(w));
+  return FirstWindowHandle + static_cast<WindowId>(windows_.size() - 1) * WindowHandleStep;
+}
+
+const SimDesktop::Window* SimDesktop::find(WindowId w) const {
+  if (w < FirstWindowHandle || (w - FirstWindowHandle) % WindowHandleStep != 0) return nullptr;
+  const auto i = static_cast<size_t>((w - FirstWindowHandle) / WindowHandleStep);
+  return i < windows_.size() ? &windows_[i] : nullptr;
+}
+
+SimDesktop::Window* SimDesktop::find(WindowId w) {
+  return const_cast<Window*>(static_cast<const SimDesktop*>(this)->find(w));
+}
+
+WindowId SimDesktop::window(std::string_view label) const {
+  for (size_t i = 0; i < windows_.size(); ++i)
+    if (windows_[i].spec.label == label)
+      return FirstWindowHandle + static_cast<WindowId>(i) * WindowHandleStep;
+  return 0;
+}
+
+bool SimDesktop::isWindow(WindowId w) const { return find(w) != nullptr; }
+
+std::string SimDesktop::label(WindowId w) const {
+  const Window* win = find(w);
+  return win ? win->spec.label : std::string();
+}
+
+std::string SimDesktop::className(WindowId w) const {
+  const Window* win = find(w);
+  return win ? win->spec.className : std::string();
+}
+
+std::string SimDesktop::title(WindowId w) const {
+  const Window* win = find(w);
+  return win ? win->spec.title : std::string();
+}
+
+WindowId SimDesktop::parent(WindowId w) const {
+  const Window* win = find(w);
+  return win ? win->spec.parent : 0;
+}
+
+std::optional<Rect> SimDesktop::rect(WindowId w) const {
+  const Window* win = find(w);
+  return win ? win->spec.rect : std::nullopt;
+}
+
+std::vector<WindowId> SimDesktop::windows() const {
+  std::vector<WindowId> out;
+  for (size_t i = 0; i < windows_.size(); ++i)
+    out.push_back(FirstWindowHandle + static_cast<WindowId>(i) * WindowHandleStep);
+  return out;
+}
+
+void SimDesktop::setForeground(WindowId w) {
+  if (w == 0 || isWindow(w)) foreground_ = w;
+}
+
+int SimDesktop::processOf(WindowId w) const {
+  const Window* win = find(w);
+  return win ? win->process : -1;
+}
+
+HookLocal& SimDesktop::local(int process) {
+  return processes_.at(static_cast<size_t>(process)).local;
+}
+
+// ---- the hook library
+
+int SimDesktop::command(int type, int a, int b) {
+  const HookContext ctx{*shared_, trayLocal(), *host_};
+  const int r = pointseek::installHook(ctx, mainWindow(), type, a, b);
+  emit("result " + std::to_string(r));
+  return r;
+}
+
+// ---- input
+
+Point SimDesktop::clamp(Point p) const {
+  return {std::clamp<int32_t>(p.x, 0, screenW_ - 1), std::clamp<int32_t>(p.y, 0, screenH_ - 1)};
+}
+
+Verdict SimDesktop::move(int32_t x, int32_t y) { return runInput(moveInput(clamp({x, y}))); }
+
+Verdict SimDesktop::press(MouseButton b) {
+  physical_[buttonIndex(b)] = true;
+  return runInput(pressInput(b, pointer_));
+}
+
+Verdict SimDesktop::release(MouseButton b) {
+  physical_[buttonIndex(b)] = false;
+  return runInput(releaseInput(b, pointer_));
+}
+
+Verdict SimDesktop::wheel(int32_t delta) {
+  return runInput(wheelInput(static_cast<int16_t>(delta), pointer_));
+}
+
+Verdict SimDesktop::key(uint32_t vk, bool up, bool sys) { return runInput(keyInput(vk & 0xFF, up, sys)); }
+
+bool SimDesktop::physicallyDown(MouseButton b) const { return physical_[buttonIndex(b)]; }
+
+void SimDesktop::inject(Input in) {
+  in.injected = true;
+  emit("inject " + describe(in, false));
+  runInput(in);
+}
+
+Verdict SimDesktop::runInput(Input in) {
+  if (nesting_ >= MaxInputNesting) {
+    note("input nested too deeply, dropped: " + describe(in));
+    return Verdict::Swallow;
+  }
+  ++nesting_;
+  const Verdict v = runChain(in);
+  --nesting_;
+  emit((v == Verdict::Pass ? "pass " : "swallow ") + describe(in));
+  if (v == Verdict::Pass) deliver(in);
+  return v;
+}
+
+Verdict SimDesktop::runChain(const Input& in) {
+  const HookKind kind = in.isMouse() ? HookKind::Mouse : HookKind::Keyboard;
+  // A hook may install or remove hooks while it runs: walk a snapshot, skipping removed ones.
+  const std::vector<ChainEntry> snapshot = chain(kind);
+  for (const ChainEntry& e : snapshot) {
+    if (!installed(kind, e.handle)) continue;
+    Verdict v = Verdict::Pass;
+    if (!e.core) {
+      v = e.inputFn(in);
+    } else {
+      const HookContext ctx{*shared_, trayLocal(), *host_};
+      v = in.isMouse() ? mouseProc(ctx, mouseMessage(in), in.pt, mouseData(in))
+                       : keyProc(ctx, 0, keyMessage(in), in.vk);
+    }
+    if (v == Verdict::Swallow) return v;
+  }
+  return Verdict::Pass;
+}
+
+WindowId SimDesktop::mouseTarget(Point p) const {
+  for (size_t i = windows_.size(); i-- > 0;) {
+    const auto& r = windows_[i].spec.rect;
+    if (r && r->contains(p)) return FirstWindowHandle + static_cast<WindowId>(i) * WindowHandleStep;
+  }
+  return foreground_;
+}
+
+void SimDesktop::deliver(const Input& in) {
+  WindowId target = 0;
+  switch (in.kind) {
+    case InputKind::Move: pointer_ = clamp(in.pt); return;
+    case InputKind::Press:
+      target = mouseTarget(in.pt);
+      capture_[buttonIndex(in.button)] = target;
+      break;
+    case InputKind::Release: {
+      WindowId& cap = capture_[buttonIndex(in.button)];
+      target = cap != 0 ? cap : mouseTarget(in.pt);
+      cap = 0;
+      break;
+    }
+    case InputKind::Wheel: target = mouseTarget(in.pt); break;
+    case InputKind::Key:
+      keyDown_[in.vk & 0xFF] = !in.up;
+      target = foreground_;
+      break;
+  }
+  Window* w = find(target);
+  if (w == nullptr) return;
+  w->received.push_back(in);
+  emit("deliver " + w->spec.label + " " + describe(in, false));
+}
+
+void SimDesktop::retrieve(WindowId w, uint32_t message, int32_t x, int32_t y) {
+  const int process = processOf(w);
+  if (process < 0) return;
+  const uint32_t lParam = (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) |
+                          static_cast<uint16_t>(x);
+  const RetrievedMessage m{w, message, lParam};
+  const std::vector<ChainEntry> snapshot = messageChain_;
+  for (const ChainEntry& e : snapshot) {
+    if (!installed(HookKind::Message, e.handle)) continue;
+    if (!e.core) {
+      e.messageFn(m);
+    } else {
+      const HookContext ctx{*shared_, local(process), *host_};
+      messageProc(ctx, 0, w, message, lParam);
+    }
+  }
+}
+
+// ---- hook chains
+
+std::vector<SimDesktop::ChainEntry>& SimDesktop::chain(HookKind kind) {
+  switch (kind) {
+    case HookKind::Keyboard: return keyChain_;
+    case HookKind::Mouse: return mouseChain_;
+    case HookKind::Message: return messageChain_;
+  }
+  return mouseChain_;
+}
+
+const std::vector<SimDesktop::ChainEntry>& SimDesktop::chain(HookKind kind) const {
+  return const_cast<SimDesktop*>(this)->chain(kind);
+}
+
+HookHandle SimDesktop::addHook(ChainEntry e) {
+  e.handle = nextHook_++;
+  auto& c = chain(e.kind);
+  c.insert(c.begin(), std::move(e));
+  return c.front().handle;
+}
+
+HookHandle SimDesktop::installHook(HookKind kind) {
+  ChainEntry e;
+  e.kind = kind;
+  e.core = true;
+  return addHook(std::move(e));
+}
+
+HookHandle SimDesktop::installInputHook(HookKind kind, InputHook fn) {
+  if (kind == HookKind::Message || !fn) return 0;
+  ChainEntry e;
+  e.kind = kind;
+  e.inputFn = std::move(fn);
+  return addHook(std::move(e));
+}
+
+HookHandle SimDesktop::installMessageHook(MessageHook fn) {
+  if (!fn) return 0;
+  ChainEntry e;
+  e.kind = HookKind::Message;
+  e.messageFn = std::move(fn);
+  return addHook(std::move(e));
+}
+
+bool SimDesktop::installed(HookKind kind, HookHandle h) const {
+  const auto& c = chain(kind);
+  return std::any_of(c.begin(), c.end(), [h](const ChainEntry& e) { return e.handle == h; });
+}
+
+bool SimDesktop::removeHook(HookHandle h) {
+  for (auto* c : {&mouseChain_, &keyChain_, &messageChain_}) {
+    const auto it = std::find_if(c->begin(), c->end(), [h](const ChainEntry& e) { return e.handle == h; });
+    if (it != c->end()) {
+      c->erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<HookHandle> SimDesktop::hookChain(HookKind kind) const {
+  std::vector<HookHandle> out;
+  for (const ChainEntry& e : chain(kind)) out.push_back(e.handle);
+  return out;
+}
+
+// ---- observations
+
+void SimDesktop::emit(std::string line) {
+  trace_.push_back(std::move(line));
+  if (sink_) sink_(trace_.back());
+}
+
+void SimDesktop::note(std::string_view comment) { emit("# " + std::string(comment)); }
+
+std::string SimDesktop::argText(std::intptr_t v) const {
+  if (const Window* w = find(v)) return w->spec.label;
+  return std::to_string(v);
+}
+
+std::vector<Input> SimDesktop::received(WindowId w) const {
+  const Window* win = find(w);
+  return win ? win->received : std::vector<Input>{};
+}
+
+std::vector<HeldButton> SimDesktop::heldButtons() const {
+  std::vector<HeldButton> out;
+  for (const WindowId w : windows()) {
+    bool held[3] = {false, false, false};
+    for (const Input& in : find(w)->received) {
+      if (in.kind == InputKind::Press) held[buttonIndex(in.button)] = true;
+      if (in.kind == InputKind::Release) held[buttonIndex(in.button)] = false;
+    }
+    for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
+      if (held[buttonIndex(b)]) out.push_back({w, b});
+  }
+  return out;
+}
+
+std::vector<HeldKey> SimDesktop::heldKeys() const {
+  std::vector<HeldKey> out;
+  for (const WindowId w : windows()) {
+    bool held[256] = {};
+    for (const Input& in : find(w)->received)
+      if (in.kind == InputKind::Key) held[in.vk & 0xFF] = !in.up;
+    for (uint32_t vk = 0; vk < 256; ++vk)
+      if (held[vk]) out.push_back({w, vk});
+  }
+  return out;
+}
+
+}  // namespace pointseek::sim

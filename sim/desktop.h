@@ -1,0 +1,196 @@
+// The simulated desktop: windows, processes, pointer, clock, the input pipeline with its
+// hook chains, and the hook library's host port, all recorded as a line trace.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hooklib/host.h"
+#include "hooklib/shared_state.h"
+#include "hooklib/types.h"
+#include "sim/input.h"
+
+namespace pointseek::sim {
+
+// Screen rectangle; holds points with left <= x < right and top <= y < bottom.
+struct Rect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+  bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// Labels name windows in scenarios and traces: a letter or '_' first, then letters, digits,
+// '_', '-' or '.'.
+bool isValidLabel(std::string_view label);
+
+struct WindowSpec {
+  std::string label;       // the trace's name for the window; unique, not "main"
+  std::string className;   // bytes in the ANSI code page
+  std::string title;       // bytes in the ANSI code page
+  WindowId parent = 0;     // 0: a top-level window, which starts a process of its own
+  std::optional<Rect> rect;
+};
+
+struct HeldButton {
+  WindowId window = 0;
+  MouseButton button = MouseButton::Left;
+  friend bool operator==(const HeldButton&, const HeldButton&) = default;
+};
+
+struct HeldKey {
+  WindowId window = 0;
+  uint32_t vk = 0;
+  friend bool operator==(const HeldKey&, const HeldKey&) = default;
+};
+
+// What a message-retrieval hook sees.
+struct RetrievedMessage {
+  WindowId target = 0;
+  uint32_t message = 0;
+  uint32_t lParam = 0;
+};
+
+class SimDesktop {
+ public:
+  static constexpr WindowId FirstWindowHandle = 0x100000;
+  static constexpr WindowId WindowHandleStep = 0x10;
+  static constexpr int MaxInputNesting = 32;  // deeper synthesised input is dropped
+
+  SimDesktop();
+  ~SimDesktop();
+  SimDesktop(const SimDesktop&) = delete;
+  SimDesktop& operator=(const SimDesktop&) = delete;
+
+  // ---- screen, clock, windows
+  void setScreen(int32_t width, int32_t height);
+  int32_t screenWidth() const { return screenW_; }
+  int32_t screenHeight() const { return screenH_; }
+  int64_t now() const { return clock_; }
+  void wait(int64_t ms);  // advances the clock, no trace line
+
+  // Adds a window; returns its handle, or 0 when the label is empty or taken, or the
+  // parent is unknown.
+  WindowId addWindow(const WindowSpec& spec);
+  WindowId window(std::string_view label) const;  // 0 when unknown
+  WindowId mainWindow() const { return FirstWindowHandle; }  // label "main", tray process
+  bool isWindow(WindowId w) const;
+  std::string label(WindowId w) const;  // "" when unknown
+  std::string className(WindowId w) const;
+  std::string title(WindowId w) const;
+  WindowId parent(WindowId w) const;
+  std::optional<Rect> rect(WindowId w) const;
+  std::vector<WindowId> windows() const;  // in declaration order, main first
+
+  void setForeground(WindowId w);  // 0 = none
+  WindowId foreground() const { return foreground_; }
+
+  // Processes: 0 is the tray program; each top-level window starts the next one.
+  int processCount() const { return static_cast<int>(processes_.size()); }
+  int processOf(WindowId w) const;  // -1 when unknown
+  HookLocal& local(int process);
+  HookLocal& trayLocal() { return local(0); }
+  HookShared& shared() { return *shared_; }
+  // The host port the hook procedures are given.
+  HookHost& host();
+
+  // ---- the hook library, driven as the tray program drives it
+  int command(int type, int a = 0, int b = 0);  // InstallHook(main, ...), traces `result R`
+  int option(int id, int value) { return command(10, id, value); }
+
+  // ---- user input; each returns the hooks' verdict
+  Point pointer() const { return pointer_; }
+  Verdict move(int32_t x, int32_t y);
+  Verdict press(MouseButton b);
+  Verdict release(MouseButton b);
+  Verdict wheel(int32_t delta);
+  Verdict key(uint32_t vk, bool up, bool sys = false);
+  // The application of `w` retrieves `message` with client point (x, y): runs the
+  // message hook chain in that window's process. Nothing happens with no message hook.
+  void retrieve(WindowId w, uint32_t message, int32_t x, int32_t y);
+  bool physicallyDown(MouseButton b) const;  // the user's hand on the mouse
+
+  // ---- hook chains: the most recently installed hook runs first
+  using InputHook = std::function<Verdict(const Input&)>;
+  using MessageHook = std::function<void(const RetrievedMessage&)>;
+  HookHandle installHook(HookKind kind);  // runs the core's procedure for that kind
+  HookHandle installInputHook(HookKind kind, InputHook fn);  // Mouse or Keyboard; a test's own
+  HookHandle installMessageHook(MessageHook fn);             // a test's own
+  bool removeHook(HookHandle h);
+  std::vector<HookHandle> hookChain(HookKind kind) const;  // in calling order
+
+  // ---- observations
+  const std::vector<std::string>& trace() const { return trace_; }
+  void clearTrace() { trace_.clear(); }
+  // Also hands every trace line to `sink` as it is made.
+  void setTraceSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+  void note(std::string_view comment);  // a `# ...` trace line
+  std::vector<Input> received(WindowId w) const;  // what the window was delivered, in order
+  // Per window (declaration order), the buttons it saw pressed and not released.
+  std::vector<HeldButton> heldButtons() const;
+  std::vector<HeldKey> heldKeys() const;
+  // A window handle or number as the trace prints it: the label of a window, else decimal.
+  std::string argText(std::intptr_t v) const;
+
+ private:
+  class Host;
+  struct Window {
+    WindowSpec spec;
+    int process = 0;
+    std::vector<Input> received;
+  };
+  struct Process {
+    HookLocal local;
+  };
+  struct ChainEntry {
+    HookHandle handle = 0;
+    HookKind kind = HookKind::Mouse;
+    InputHook inputFn;      // empty for the core's own procedure
+    MessageHook messageFn;  // empty for the core's own procedure
+    bool core = false;
+  };
+
+  friend class Host;
+  const Window* find(WindowId w) const;
+  Window* find(WindowId w);
+  std::vector<ChainEntry>& chain(HookKind kind);
+  const std::vector<ChainEntry>& chain(HookKind kind) const;
+  HookHandle addHook(ChainEntry e);
+  bool installed(HookKind kind, HookHandle h) const;
+
+  void emit(std::string line);
+  Point clamp(Point p) const;
+  Verdict runInput(Input in);
+  Verdict runChain(const Input& in);
+  void deliver(const Input& in);
+  WindowId mouseTarget(Point p) const;
+  void inject(Input in);  // from the host: trace `inject`, then the pipeline
+
+  std::unique_ptr<HookShared> shared_;
+  std::unique_ptr<Host> host_;
+  std::deque<Process> processes_;
+  std::vector<Window> windows_;
+  std::vector<ChainEntry> mouseChain_, keyChain_, messageChain_;
+  HookHandle nextHook_ = 1;
+  int32_t screenW_ = 1024;
+  int32_t screenH_ = 768;
+  int64_t clock_ = 0;
+  Point pointer_;
+  WindowId foreground_ = 0;
+  WindowId capture_[3] = {0, 0, 0};  // per button: the window that received its press
+  bool physical_[3] = {false, false, false};
+  bool keyDown_[256] = {};  // passed key input, as the system's key state tracks it
+  int nesting_ = 0;
+  std::vector<std::string> trace_;
+  std::function<void(const std::string&)> sink_;
+};
+
+}  // namespace pointseek::sim

@@ -1,0 +1,50 @@
+// pointseek-sim FILE: replays a scenario on the simulated desktop and prints the trace.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "sim/desktop.h"
+#include "sim/replay.h"
+#include "sim/scenario.h"
+
+namespace {
+
+constexpr std::streamsize MaxScenarioBytes = 16 << 20;
+
+int usage() {
+  std::cerr << "usage: pointseek-sim SCENARIO\n"
+               "Replays the scenario on the simulated desktop and prints the trace.\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 || std::string(argv[1]) == "--help") return usage();
+  const std::string path = argv[1];
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "pointseek-sim: cannot read " << path << "\n";
+    return 2;
+  }
+  std::string text(static_cast<size_t>(MaxScenarioBytes) + 1, '\0');
+  in.read(text.data(), MaxScenarioBytes + 1);
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (static_cast<std::streamsize>(text.size()) > MaxScenarioBytes) {
+    std::cerr << "pointseek-sim: " << path << " is larger than 16 MiB\n";
+    return 2;
+  }
+
+  const pointseek::sim::Scenario scenario = pointseek::sim::parseScenario(text);
+  if (!scenario.ok()) {
+    std::cerr << path << ":" << scenario.error->line << ": " << scenario.error->message << "\n";
+    return 2;
+  }
+  pointseek::sim::SimDesktop desk;
+  desk.setTraceSink([](const std::string& line) { std::cout << line << '\n'; });
+  pointseek::sim::replay(desk, scenario.steps);
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}

@@ -1,0 +1,85 @@
+// Scenario files: text in, a list of steps out. Each verb is one step type, one parse
+// function in the verb table (scenario.cpp) and one action in the replay (replay.cpp).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "hooklib/types.h"
+#include "sim/desktop.h"
+
+namespace pointseek::sim {
+
+namespace step {
+struct Screen {
+  int32_t width = 0, height = 0;
+};
+struct Window {
+  std::string label;
+  std::string className;  // GBK bytes
+  std::string parent;     // label; empty for a top-level window
+  std::string title;      // GBK bytes
+  std::optional<Rect> rect;
+};
+struct Foreground {
+  std::string label;
+};
+struct Command {  // `option ID VALUE` is Command{10, ID, VALUE}
+  int32_t type = 0, a = 0, b = 0;
+};
+struct Move {
+  int32_t x = 0, y = 0;
+};
+struct Button {
+  MouseButton button = MouseButton::Left;
+  bool up = false;
+};
+struct Wheel {
+  int32_t delta = 0;
+};
+struct Key {
+  uint32_t vk = 0;
+  bool up = false;
+  bool sys = false;
+};
+struct Retrieve {
+  std::string label;
+  uint32_t message = 0;
+  int32_t x = 0, y = 0;
+};
+struct Wait {
+  int32_t ms = 0;
+};
+}  // namespace step
+
+using StepAction = std::variant<step::Screen, step::Window, step::Foreground, step::Command,
+                                step::Move, step::Button, step::Wheel, step::Key, step::Retrieve,
+                                step::Wait>;
+
+struct Step {
+  int line = 0;  // 1-based line of the scenario text
+  StepAction action;
+};
+
+struct ParseError {
+  int line = 0;
+  std::string message;
+};
+
+struct Scenario {
+  std::vector<Step> steps;         // up to the first malformed line
+  std::optional<ParseError> error;  // the first malformed line, if any
+  bool ok() const { return !error.has_value(); }
+};
+
+// Never throws; any text, however broken, gives steps or an error naming its line.
+Scenario parseScenario(std::string_view text);
+
+// The verbs the parser knows, in the order of the verb table.
+std::vector<std::string_view> scenarioVerbs();
+
+}  // namespace pointseek::sim

@@ -1,0 +1,58 @@
+// Scenario text through the parser and the replay onto a desktop.
+#include "sim/replay.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace pointseek::sim {
+namespace {
+
+using ::testing::ElementsAre;
+
+SimDesktop& play(SimDesktop& d, std::string_view text) {
+  const Scenario s = parseScenario(text);
+  EXPECT_TRUE(s.ok()) << s.error->message;
+  replay(d, s.steps);
+  return d;
+}
+
+TEST(Replay, BuildsTheDesktopTheScenarioDescribes) {
+  SimDesktop d;
+  play(d,
+       "screen 800 600\n"
+       "window top \"Top Class\" title=\"标题\" rect=10,20,30,40\n"
+       "window kid Kid parent=top\n"
+       "foreground kid\n"
+       "wait 250\n");
+  const WindowId top = d.window("top");
+  const WindowId kid = d.window("kid");
+  EXPECT_EQ(d.screenWidth(), 800);
+  EXPECT_EQ(d.screenHeight(), 600);
+  EXPECT_EQ(d.className(top), "Top Class");
+  EXPECT_EQ(d.title(top), "\xB1\xEA\xCC\xE2");
+  EXPECT_EQ(d.rect(top), (Rect{10, 20, 30, 40}));
+  EXPECT_EQ(d.parent(kid), top);
+  EXPECT_EQ(d.processOf(kid), d.processOf(top));
+  EXPECT_EQ(d.foreground(), kid);
+  EXPECT_EQ(d.now(), 250);
+}
+
+TEST(Replay, DrivesInputAndTheHookLibrary) {
+  SimDesktop d;
+  play(d,
+       "window w W rect=0,0,100,100\n"
+       "foreground w\n"
+       "option 999 5\n"
+       "move 50 60\n"
+       "press middle\nrelease middle\n"
+       "wheel 120\n"
+       "key 65 down\nkey 65 up sys\n");
+  EXPECT_THAT(d.trace(),
+              ElementsAre("result 1", "pass move 50 60", "pass press middle 50 60", "deliver w press middle 50 60",
+                          "pass release middle 50 60", "deliver w release middle 50 60", "pass wheel 120 50 60",
+                          "deliver w wheel 120 50 60", "pass key 65 down", "deliver w key 65 down",
+                          "pass key 65 up sys", "deliver w key 65 up sys"));
+}
+
+}  // namespace
+}  // namespace pointseek::sim
