@@ -301,17 +301,26 @@ WindowId SimDesktop::mouseTarget(Point p) const {
   return foreground_;
 }
 
+WindowId SimDesktop::capturingWindow() const {
+  for (const WindowId w : capture_)
+    if (w != 0) return w;
+  return 0;
+}
+
 void SimDesktop::deliver(const Input& in) {
   WindowId target = 0;
   switch (in.kind) {
     case InputKind::Move: pointer_ = clamp(in.pt); return;
     case InputKind::Press:
-      target = mouseTarget(in.pt);
+      // One window holds the mouse capture while any button it received is down.
+      target = capturingWindow();
+      if (target == 0) target = mouseTarget(in.pt);
       capture_[buttonIndex(in.button)] = target;
       break;
     case InputKind::Release: {
       WindowId& cap = capture_[buttonIndex(in.button)];
-      target = cap != 0 ? cap : mouseTarget(in.pt);
+      target = cap != 0 ? cap : capturingWindow();
+      if (target == 0) target = mouseTarget(in.pt);
       cap = 0;
       break;
     }

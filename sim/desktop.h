@@ -172,6 +172,7 @@ class SimDesktop {
   Verdict runChain(const Input& in);
   void deliver(const Input& in);
   WindowId mouseTarget(Point p) const;
+  WindowId capturingWindow() const;
   void inject(Input in);  // from the host: trace `inject`, then the pipeline
 
   std::unique_ptr<HookShared> shared_;

@@ -117,7 +117,7 @@ TEST_F(Desktop, DeliversKeysToTheForegroundAndMovesToNobody) {
   EXPECT_THAT(d.heldKeys(), ElementsAre(HeldKey{b, 18}));
 }
 
-TEST_F(Desktop, SendsAReleaseToTheWindowThatGotItsPress) {
+TEST_F(Desktop, TheWindowThatGotAPressHoldsTheMouseUntilItsButtonsAreUp) {
   const WindowId a = add("a", Rect{0, 0, 100, 100});
   const WindowId b = add("b", Rect{100, 0, 200, 100});
   d.move(50, 50);
@@ -126,15 +126,18 @@ TEST_F(Desktop, SendsAReleaseToTheWindowThatGotItsPress) {
   d.move(150, 50);
   EXPECT_THAT(d.heldButtons(), ElementsAre(HeldButton{a, MouseButton::Left}, HeldButton{a, MouseButton::Right}));
   d.release(MouseButton::Right);
-  d.press(MouseButton::Middle);
-  EXPECT_THAT(d.heldButtons(), ElementsAre(HeldButton{a, MouseButton::Left}, HeldButton{b, MouseButton::Middle}));
+  d.press(MouseButton::Middle);  // over b, but a still holds the left button
+  EXPECT_THAT(d.heldButtons(), ElementsAre(HeldButton{a, MouseButton::Left}, HeldButton{a, MouseButton::Middle}));
   d.release(MouseButton::Left);
   d.release(MouseButton::Middle);
   EXPECT_THAT(d.heldButtons(), IsEmpty());
   EXPECT_THAT(d.received(a), ElementsAre(pressInput(MouseButton::Right, {50, 50}), pressInput(MouseButton::Left, {50, 50}),
                                          releaseInput(MouseButton::Right, {150, 50}),
-                                         releaseInput(MouseButton::Left, {150, 50})));
-  // The capture ends with the release: the next release goes by position again.
+                                         pressInput(MouseButton::Middle, {150, 50}),
+                                         releaseInput(MouseButton::Left, {150, 50}),
+                                         releaseInput(MouseButton::Middle, {150, 50})));
+  EXPECT_THAT(d.received(b), IsEmpty());
+  // The capture ends with the last release: the next input goes by position again.
   d.release(MouseButton::Right);
   EXPECT_EQ(d.received(b).back(), releaseInput(MouseButton::Right, {150, 50}));
 }
