@@ -5,7 +5,7 @@
 
 namespace pointseek::fakes {
 
-class NullHost final : public HookHost {
+class NullHost : public HookHost {
  public:
   void postEvent(WindowId, int32_t, std::intptr_t) override { ++posts; }
   void postMessage(WindowId, uint32_t, std::intptr_t, std::intptr_t) override {}

@@ -1,0 +1,107 @@
+// The simulator's adapters of the code page, shell and files ports.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "sim/ports/directory_files.h"
+#include "sim/ports/iconv_code_page.h"
+#include "sim/ports/recording_shell.h"
+#include "tests/search/gbk_text.h"
+#include "tests/search/temp_dir.h"
+
+namespace pointseek::sim {
+namespace {
+
+using pointseek::testing::gbk;
+using pointseek::testing::TempDir;
+
+struct AnsiCase {
+  const char* name;
+  std::string ansi;
+  std::u16string wide;
+};
+
+class IconvAnsiTest : public ::testing::TestWithParam<AnsiCase> {};
+
+TEST_P(IconvAnsiTest, DecodesGbk) {
+  IconvCodePage codePage;
+  EXPECT_EQ(codePage.ansiToUtf16(GetParam().ansi), GetParam().wide);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IconvAnsiTest,
+    ::testing::Values(AnsiCase{"Empty", "", u""}, AnsiCase{"Ascii", "a b", u"a b"},
+                      AnsiCase{"Chinese", gbk("中文"), u"中文"},
+                      AnsiCase{"IdeographicSpace", "\xA1\xA1", u"\u3000"},
+                      AnsiCase{"GbkOnlyCharacter", "\x81\x40", u"丂"},
+                      AnsiCase{"Nul", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+                      // Undecodable bytes become "?" each, and decoding goes on after them.
+                      AnsiCase{"InvalidPair", "\xFF\xFF", u"??"},
+                      AnsiCase{"InvalidThenValid", "\xFF" "a\xD6\xD0", u"?a中"},
+                      AnsiCase{"LoneLeadAtEnd", "a\xD6", u"a?"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Utf8Case {
+  const char* name;
+  std::u16string wide;
+  std::string utf8;
+};
+
+class IconvUtf8Test : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(IconvUtf8Test, EncodesUtf8) {
+  IconvCodePage codePage;
+  EXPECT_EQ(codePage.utf16ToUtf8(GetParam().wide), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IconvUtf8Test,
+    ::testing::Values(Utf8Case{"Empty", u"", ""}, Utf8Case{"Ascii", u"ab", "ab"},
+                      Utf8Case{"Chinese", u"中", "\xE4\xB8\xAD"},
+                      Utf8Case{"SurrogatePair", u"\U0001F600", "\xF0\x9F\x98\x80"},
+                      Utf8Case{"LoneSurrogate", std::u16string(1, char16_t{0xD800}) + u"a",
+                               "\xEF\xBF\xBD" "a"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordingShell, RecordsEveryLaunchInOrderAndTellsTheListener) {
+  RecordingShell shell;
+  std::vector<std::string> told;
+  shell.setListener([&told](const Launch& l) { told.push_back(l.address); });
+  shell.open(7, "http://a/");
+  shell.open(0, "readme.txt");
+  EXPECT_EQ(shell.launches(), (std::vector<Launch>{{7, "http://a/"}, {0, "readme.txt"}}));
+  EXPECT_EQ(told, (std::vector<std::string>{"http://a/", "readme.txt"}));
+  shell.clear();
+  EXPECT_TRUE(shell.launches().empty());
+}
+
+TEST(DirectoryFiles, FindsFilesRelativeToItsDirectory) {
+  TempDir a;
+  TempDir b;
+  a.write("one.txt", "1");
+  std::filesystem::create_directory(a.path() / "sub");
+  DirectoryFiles files(a.path());
+  EXPECT_TRUE(files.exists("one.txt"));
+  EXPECT_FALSE(files.exists("two.txt"));
+  EXPECT_FALSE(files.exists("sub"));
+  EXPECT_EQ(files.readWhole("two.txt", 10), "");
+  files.setDirectory(b.path());
+  EXPECT_FALSE(files.exists("one.txt"));
+}
+
+TEST(DirectoryFiles, ReadsAtMostTheLimit) {
+  TempDir dir;
+  std::string data(200'000, 'x');
+  data[0] = '\0';
+  data.back() = 'y';
+  dir.write("big.bin", data);
+  DirectoryFiles files(dir.path());
+  for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{65'536},
+                                  std::size_t{199'999}, std::size_t{200'000},
+                                  std::size_t{1'000'000}}) {
+    EXPECT_EQ(files.readWhole("big.bin", limit), data.substr(0, limit)) << limit;
+  }
+}
+
+}  // namespace
+}  // namespace pointseek::sim
