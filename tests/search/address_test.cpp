@@ -25,9 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, AddressTest,
     ::testing::Values(
         // No full stop after the first character: searched for, whatever it looks like.
-        AddressCase{"ChinesePhrase", gbk("中文"), false},
-        AddressCase{"SingleWord", "word", false}, AddressCase{"Empty", "", false},
-        AddressCase{"HttpWithoutDot", "http://localhost", false},
+        AddressCase{"ChinesePhrase", gbk("中文"), false}, AddressCase{"SingleWord", "word", false},
+        AddressCase{"Empty", "", false}, AddressCase{"HttpWithoutDot", "http://localhost", false},
         AddressCase{"HttpsWithoutDot", "https://localhost", false},
         // The single full stop decides once it is past the first character.
         AddressCase{"DotInside", "abc.def", true}, AddressCase{"UpperSuffix", "x.COM", true},
@@ -83,18 +82,18 @@ TEST_P(EscapeTest, EncodesQuotesAndControlBytesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, EscapeTest,
-    ::testing::Values(
-        EscapeCase{"Plain", "http://a.b/?q=x&y=1#z", "http://a.b/?q=x&y=1#z"},
-        EscapeCase{"Quote", "http://a\"b", "http://a%22b"},
-        EscapeCase{"BreakOut", "http://a.b/\" --flag \"", "http://a.b/%22 --flag %22"},
-        EscapeCase{"LineEnds", "x.y\r\nz", "x.y%0D%0Az"},
-        EscapeCase{"TabAndEscape", "\t\x1B", "%09%1B"},
-        EscapeCase{"Delete", "a\x7F", "a%7F"},
-        EscapeCase{"NulByte", std::string("a\0b", 3), "a%00b"},
-        EscapeCase{"PercentStays", "%22%41", "%22%41"},
-        EscapeCase{"SpaceAndApostropheStay", "a b'c", "a b'c"},
-        EscapeCase{"HighBytesStay", "\x80\xD6\xD0\xFF", "\x80\xD6\xD0\xFF"},
-        EscapeCase{"Empty", "", ""}),
+    ::testing::Values(EscapeCase{"Plain", "http://a.b/?q=x&y=1#z", "http://a.b/?q=x&y=1#z"},
+                      EscapeCase{"Quote", "http://a\"b", "http://a%22b"},
+                      EscapeCase{"BreakOut", "http://a.b/\" --flag \"",
+                                 "http://a.b/%22 --flag %22"},
+                      EscapeCase{"LineEnds", "x.y\r\nz", "x.y%0D%0Az"},
+                      EscapeCase{"TabAndEscape", "\t\x1B", "%09%1B"},
+                      EscapeCase{"Delete", "a\x7F", "a%7F"},
+                      EscapeCase{"NulByte", std::string("a\0b", 3), "a%00b"},
+                      EscapeCase{"PercentStays", "%22%41", "%22%41"},
+                      EscapeCase{"SpaceAndApostropheStay", "a b'c", "a b'c"},
+                      EscapeCase{"HighBytesStay", "\x80\xD6\xD0\xFF", "\x80\xD6\xD0\xFF"},
+                      EscapeCase{"Empty", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

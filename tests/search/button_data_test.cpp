@@ -19,8 +19,7 @@ using pointseek::testing::TempDir;
 using Entries = std::vector<ButtonEntry>;
 
 // The example file: two entries, CR LF line ends.
-const std::string ExampleFile =
-    "----\r\nhome http://a/;\r\n----\r\nx http://b/?q=GBK;\r\n/\r\n";
+const std::string ExampleFile = "----\r\nhome http://a/;\r\n----\r\nx http://b/?q=GBK;\r\n/\r\n";
 const Entries ExampleEntries = {{"home", "http://a/"}, {"x", "http://b/?q=GBK"}};
 
 struct ParseCase {
@@ -41,13 +40,17 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Example", ExampleFile, ExampleEntries},
         ParseCase{"ExampleBareLineFeeds", "----\nhome http://a/;\n----\nx http://b/?q=GBK;\n/\n",
                   ExampleEntries},
-        ParseCase{"SeveralSpacesSkipped", "----\r\nhome     http://a/;\r\n/\r\n",
+        ParseCase{"SeveralSpacesSkipped",
+                  "----\r\nhome     http://a/;\r\n/\r\n",
                   {{"home", "http://a/"}}},
-        ParseCase{"SpacesInsideUrlKept", "----\r\nx  http://b/?q=a b GBK ;\r\n/\r\n",
+        ParseCase{"SpacesInsideUrlKept",
+                  "----\r\nx  http://b/?q=a b GBK ;\r\n/\r\n",
                   {{"x", "http://b/?q=a b GBK "}}},
-        ParseCase{"RestOfEntryLineIgnored", "----\r\nhome http://a/; old: http://z/;\r\n/\r\n",
+        ParseCase{"RestOfEntryLineIgnored",
+                  "----\r\nhome http://a/; old: http://z/;\r\n/\r\n",
                   {{"home", "http://a/"}}},
-        ParseCase{"GbkLabels", "----\r\n" + gbk("首页 https://a/;\r\n-\r\n网页 https://b/?q=UTF8;\r\n/"),
+        ParseCase{"GbkLabels",
+                  "----\r\n" + gbk("首页 https://a/;\r\n-\r\n网页 https://b/?q=UTF8;\r\n/"),
                   {{gbk("首页"), "https://a/"}, {gbk("网页"), "https://b/?q=UTF8"}}},
         ParseCase{"SeparatorWithSlashEndsList",
                   "----\r\nhome http://a/;\r\n/----\r\nx http://b/GBK;\r\n/\r\n",
@@ -55,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NothingAfterEndMark",
                   "----\r\nhome http://a/;\r\n/\r\nx http://b/GBK;\r\n-\r\ny http://c/GBK;\r\n",
                   {{"home", "http://a/"}}},
-        ParseCase{"EmptySeparatorWithCrLf", "----\r\nhome http://a/;\r\n\r\nx http://b/GBK;\r\n/\r\n",
+        ParseCase{"EmptySeparatorWithCrLf",
+                  "----\r\nhome http://a/;\r\n\r\nx http://b/GBK;\r\n/\r\n",
                   {{"home", "http://a/"}, {"x", "http://b/GBK"}}},
         // With a bare line feed an empty separator line swallows the entry line after it.
         ParseCase{"EmptySeparatorWithBareLineFeed",
@@ -63,18 +67,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"home", "http://a/"}, {"y", "http://c/GBK"}}},
         // The byte after the header's "-" is passed over: a bare line feed there takes the
         // next line along as the rest of the header.
-        ParseCase{"HeaderDashEndsItsLine", "-\nhome http://a/;\n-\nx http://b/GBK;\n/",
+        ParseCase{"HeaderDashEndsItsLine",
+                  "-\nhome http://a/;\n-\nx http://b/GBK;\n/",
                   {{"-\nx", "http://b/GBK"}}},
-        ParseCase{"HeaderWithText", gbk("百度搜索按钮 -- 第一行\r\nhome http://a/;\r\n/\r\n"),
+        ParseCase{"HeaderWithText",
+                  gbk("百度搜索按钮 -- 第一行\r\nhome http://a/;\r\n/\r\n"),
                   {{"home", "http://a/"}}},
         ParseCase{"HeaderDashSlash", "-/\r\nhome http://a/;\r\n/\r\n", {}},
         ParseCase{"HeaderTextThenDashSlash", "abc-/\r\nhome http://a/;\r\n/\r\n", {}},
         ParseCase{"NoDash", "home http://a/;\r\nx http://b/GBK;\r\n/\r\n", {}},
         ParseCase{"Empty", "", {}}, ParseCase{"OnlyDash", "-", {}},
-        ParseCase{"DashAndOneByte", "--", {}},
-        ParseCase{"HeaderOnly", "----\r\n", {}},
+        ParseCase{"DashAndOneByte", "--", {}}, ParseCase{"HeaderOnly", "----\r\n", {}},
         // A label runs to the first space, across line ends if need be.
-        ParseCase{"LabelAcrossLines", "----\r\nhome\r\nmore http://a/;\r\n/",
+        ParseCase{"LabelAcrossLines",
+                  "----\r\nhome\r\nmore http://a/;\r\n/",
                   {{"home\r\nmore", "http://a/"}}},
         ParseCase{"EmptyLabel", "----\r\n http://a/;\r\n/", {{"", "http://a/"}}},
         ParseCase{"EmptyUrl", "----\r\nhome ;\r\n/", {{"home", ""}}},
@@ -85,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"EndsInsideSpaces", "----\r\nhome   ", {}},
         ParseCase{"EndsInsideLabel", "----\r\nho", {}},
         ParseCase{"EndsInsideSeparator", "----\r\nhome http://a/;\r\n---", {{"home", "http://a/"}}},
-        ParseCase{"NulBytesAreData", std::string("----\r\nho\0me http://a/\0;\r\n/", 26),
+        ParseCase{"NulBytesAreData",
+                  std::string("----\r\nho\0me http://a/\0;\r\n/", 26),
                   {{std::string("ho\0me", 5), std::string("http://a/\0", 10)}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -127,12 +134,14 @@ class BarWithFiles : public ::testing::Test {
   }
   void expectPreviousLists() {
     EXPECT_EQ(bar_.m_arrButtonNames, (std::vector<std::string>{"old", "older"}));
-    EXPECT_EQ(bar_.m_arrSearchUrls, (std::vector<std::string>{"https://old/", "https://old/?q=UTF8"}));
+    EXPECT_EQ(bar_.m_arrSearchUrls,
+              (std::vector<std::string>{"https://old/", "https://old/?q=UTF8"}));
   }
   Entries loaded() const {
     EXPECT_EQ(bar_.m_arrButtonNames.size(), bar_.m_arrSearchUrls.size());
     Entries entries;
-    for (std::size_t i = 0; i < bar_.m_arrButtonNames.size() && i < bar_.m_arrSearchUrls.size(); ++i) {
+    for (std::size_t i = 0; i < bar_.m_arrButtonNames.size() && i < bar_.m_arrSearchUrls.size();
+         ++i) {
       entries.push_back({bar_.m_arrButtonNames[i], bar_.m_arrSearchUrls[i]});
     }
     return entries;
@@ -212,12 +221,12 @@ TEST_P(FileWithoutEntries, EmptiesBothLists) {
   EXPECT_TRUE(bar_.m_arrSearchUrls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FileWithoutEntries,
-                         ::testing::Values(EmptyingCase{"Empty", ""},
-                                           EmptyingCase{"NoDash", "home http://a/;\r\n/\r\n"},
-                                           EmptyingCase{"DashSlash", "-/\r\nhome http://a/;\r\n"},
-                                           EmptyingCase{"TruncatedFirstEntry", "----\r\nhome http"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileWithoutEntries,
+    ::testing::Values(EmptyingCase{"Empty", ""}, EmptyingCase{"NoDash", "home http://a/;\r\n/\r\n"},
+                      EmptyingCase{"DashSlash", "-/\r\nhome http://a/;\r\n"},
+                      EmptyingCase{"TruncatedFirstEntry", "----\r\nhome http"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BarWithFiles, TruncatedFileKeepsTheFinishedEntries) {
   dir_.write("SearchButtonData_For360.txt", ExampleFile.substr(0, ExampleFile.find("GBK")));

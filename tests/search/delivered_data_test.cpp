@@ -58,9 +58,8 @@ std::size_t entryLines(std::string_view bytes) {
   std::size_t start = bytes.find('\n');
   while (start != std::string_view::npos && start + 1 < bytes.size()) {
     const std::size_t end = bytes.find('\n', start + 1);
-    const std::string_view line = bytes.substr(start + 1, end == std::string_view::npos
-                                                             ? std::string_view::npos
-                                                             : end - start - 1);
+    const std::string_view line = bytes.substr(
+        start + 1, end == std::string_view::npos ? std::string_view::npos : end - start - 1);
     if (line.starts_with("/")) break;
     count += line.find(';') != std::string_view::npos;
     start = end;
@@ -128,9 +127,9 @@ TEST_P(DeliveredButtonData, HasSeveralButtonsEachWithAMarker) {
     EXPECT_FALSE(hasControlBytes(label));
     const auto utf8 = gbkToUtf8(label);
     ASSERT_TRUE(utf8.has_value());
-    EXPECT_TRUE(std::all_of(label.begin(), label.end(),
-                            [](char c) { return static_cast<unsigned char>(c) >= 0xA1; }))
-        << *utf8;
+    EXPECT_TRUE(std::all_of(label.begin(), label.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0xA1;
+    })) << *utf8;
   }
 }
 

@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"ChinesePhrase", gbk("中文"), "https://s.test/s?wd=%E4%B8%AD%E6%96%87"},
         LaunchCase{"Word", "word", "https://s.test/s?wd=word"},
         LaunchCase{"HttpWithoutDot", "http://localhost", "https://s.test/s?wd=http://localhost"},
-        LaunchCase{"HttpsWithoutDot", "https://localhost",
-                   "https://s.test/s?wd=https://localhost"},
+        LaunchCase{"HttpsWithoutDot", "https://localhost", "https://s.test/s?wd=https://localhost"},
         LaunchCase{"LeadingNetOnly", ".net", "https://s.test/s?wd=.net"},
         LaunchCase{"LeadingDotUnknownSuffix", ".q.zz", "https://s.test/s?wd=.q.zz"},
         LaunchCase{"EmptyText", "", "https://s.test/s?wd="},
@@ -108,14 +107,14 @@ TEST_P(CurrentButtonTest, SearchesWithThatTemplateOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, CurrentButtonTest,
-    ::testing::Values(
-        ButtonCase{"Utf8", 1, "https://s.test/s?wd=%E4%B8%AD"},
-        ButtonCase{"Gb2312", 2, "https://g.test/s?wd=%D6%D0&x=1"},
-        ButtonCase{"Gbk", 3, "https://k.test/s?q=" + gbk("中")},
-        // The start page holds no marker: the text is appended.
-        ButtonCase{"StartPage", 0, "https://home.test/" + gbk("中")},
-        ButtonCase{"PastTheEnd", 4, std::nullopt}, ButtonCase{"FarPastTheEnd", 1000, std::nullopt},
-        ButtonCase{"Negative", -1, std::nullopt}),
+    ::testing::Values(ButtonCase{"Utf8", 1, "https://s.test/s?wd=%E4%B8%AD"},
+                      ButtonCase{"Gb2312", 2, "https://g.test/s?wd=%D6%D0&x=1"},
+                      ButtonCase{"Gbk", 3, "https://k.test/s?q=" + gbk("中")},
+                      // The start page holds no marker: the text is appended.
+                      ButtonCase{"StartPage", 0, "https://home.test/" + gbk("中")},
+                      ButtonCase{"PastTheEnd", 4, std::nullopt},
+                      ButtonCase{"FarPastTheEnd", 1000, std::nullopt},
+                      ButtonCase{"Negative", -1, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OpenOrSearchLists, WithoutTemplatesASearchLaunchesNothingButAnAddressStillOpens) {

@@ -35,9 +35,25 @@ INSTANTIATE_TEST_SUITE_P(
                       AnsiCase{"IdeographicSpace", "\xA1\xA1", u"\u3000"},
                       AnsiCase{"GbkOnlyCharacter", "\x81\x40", u"丂"},
                       AnsiCase{"Nul", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
-                      // Undecodable bytes become "?" each, and decoding goes on after them.
-                      AnsiCase{"InvalidPair", "\xFF\xFF", u"??"},
-                      AnsiCase{"InvalidThenValid", "\xFF" "a\xD6\xD0", u"?a中"},
+                      AnsiCase{"Euro", "\x80", u"\u20AC"},
+                      AnsiCase{"GbkSymbol", "\xA6\xE0", u"\uFE35"},
+                      // As the platform's table: the user-defined areas map onto the
+                      // private-use characters, in order ...
+                      AnsiCase{"UserAreaOneFirst", "\xAA\xA1", u"\uE000"},
+                      AnsiCase{"UserAreaTwo", "\xFD\xFD", u"\uE466"},
+                      AnsiCase{"UserAreaTwoLast", "\xFE\xFE", u"\uE4C5"},
+                      AnsiCase{"UserAreaThreeFirst", "\xA1\x40", u"\uE4C6"},
+                      AnsiCase{"UserAreaThreeLast", "\xA7\xA0", u"\uE765"},
+                      // ... and the codes unassigned in both follow them, in code order.
+                      AnsiCase{"UnassignedFirst", "\xA2\xAB", u"\uE766"},
+                      AnsiCase{"UnassignedMiddle", "\xD7\xFA", u"\uE810"},
+                      AnsiCase{"UnassignedLast", "\xFE\xA0", u"\uE864"},
+                      // ... 0xFF onto U+F8F5, and what is no code at all becomes "?";
+                      // decoding goes on after it.
+                      AnsiCase{"HighestByte", "\xFF\xFF", u"\uF8F5\uF8F5"},
+                      AnsiCase{"HighestByteThenValid", "\xFF!\xD6\xD0", u"\uF8F5!中"},
+                      AnsiCase{"BadTrailTakenAlong", "\x81\x20!", u"?!"},
+                      AnsiCase{"DeleteAsTrail", "\x81\x7F", u"?"},
                       AnsiCase{"LoneLeadAtEnd", "a\xD6", u"a?"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -59,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Utf8Case{"Empty", u"", ""}, Utf8Case{"Ascii", u"ab", "ab"},
                       Utf8Case{"Chinese", u"中", "\xE4\xB8\xAD"},
                       Utf8Case{"SurrogatePair", u"\U0001F600", "\xF0\x9F\x98\x80"},
-                      Utf8Case{"LoneSurrogate", std::u16string(1, char16_t{0xD800}) + u"a",
-                               "\xEF\xBF\xBD" "a"}),
+                      Utf8Case{"LoneSurrogate", std::u16string(1, char16_t{0xD800}) + u"!",
+                               "\xEF\xBF\xBD!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordingShell, RecordsEveryLaunchInOrderAndTellsTheListener) {
@@ -96,9 +112,9 @@ TEST(DirectoryFiles, ReadsAtMostTheLimit) {
   data.back() = 'y';
   dir.write("big.bin", data);
   DirectoryFiles files(dir.path());
-  for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{65'536},
-                                  std::size_t{199'999}, std::size_t{200'000},
-                                  std::size_t{1'000'000}}) {
+  for (const std::size_t limit :
+       {std::size_t{0}, std::size_t{1}, std::size_t{65'536}, std::size_t{199'999},
+        std::size_t{200'000}, std::size_t{1'000'000}}) {
     EXPECT_EQ(files.readWhole("big.bin", limit), data.substr(0, limit)) << limit;
   }
 }

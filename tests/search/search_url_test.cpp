@@ -38,10 +38,12 @@ TEST_P(BuildSearchUrlTest, PutsTheEncodedTextInPlaceOfTheMarker) {
 INSTANTIATE_TEST_SUITE_P(
     Templates, BuildSearchUrlTest,
     ::testing::Values(
-        UrlCase{"Utf8AtEnd", "https://a.test/s?wd=UTF8", gbk("中"), "https://a.test/s?wd=%E4%B8%AD"},
+        UrlCase{"Utf8AtEnd", "https://a.test/s?wd=UTF8", gbk("中"),
+                "https://a.test/s?wd=%E4%B8%AD"},
         UrlCase{"Gb2312InMiddle", "https://a.test/s?wd=GB2312&x=1", gbk("中"),
                 "https://a.test/s?wd=%D6%D0&x=1"},
-        UrlCase{"GbkRawBytes", "https://a.test/s?wd=GBK", gbk("中"), "https://a.test/s?wd=\xD6\xD0"},
+        UrlCase{"GbkRawBytes", "https://a.test/s?wd=GBK", gbk("中"),
+                "https://a.test/s?wd=\xD6\xD0"},
         UrlCase{"AsciiUnescaped", "https://a.test/s?wd=UTF8", gbk("a b&c中"),
                 "https://a.test/s?wd=a b&c%E4%B8%AD"},
         UrlCase{"Utf8BeatsGb2312", "https://a.test/s?a=GB2312&b=UTF8", gbk("中"),
@@ -104,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"HighLeadLowTrail", gbk("ˊ"), "\xA8\x40", "\xA8\x40"},
         EncodeCase{"LoneHighByteAtEnd", "a\xD6", "a\xD6", "a\xD6"},
         EncodeCase{"PairThenLoneByte", "\xD6\xD0\xD6", "%E4%B8%AD\xD6", "%D6%D0\xD6"},
-        EncodeCase{"HighThenAscii", "\xD6" "a", "\xD6" "a", "\xD6" "a"},
+        EncodeCase{"HighThenAscii", "\xD6!", "\xD6!", "\xD6!"},
         EncodeCase{"ThresholdMinusOne", "\xA0\xA1\xA1", "\xA0%E3%80%80", "\xA0%A1%A1"},
         EncodeCase{"ControlBytesStay", "\t\r\n", "\t\r\n", "\t\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });

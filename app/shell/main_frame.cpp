@@ -1,0 +1,125 @@
+#include "app/shell/main_frame.h"
+
+#include "app/shell/settings_store.h"
+#include "app/ui/canvas.h"
+#include "resources/resource_ids.h"
+
+namespace pointseek {
+
+using namespace ui;
+
+struct MainFrameMap {
+  static constexpr MessageEntry<CMainFrame> entries[] = {
+      onMessage<CMainFrame>(wm::Timer, &CMainFrame::OnTimer),
+      onCommand<CMainFrame>(framecmd::HomePage, &CMainFrame::OnHomePage),
+      onCommand<CMainFrame>(framecmd::Readme, &CMainFrame::OnReadme),
+      onMessage<CMainFrame>(wm::Paint, &CMainFrame::OnPaint),
+      onMessage<CMainFrame>(TrayNotifyMessage, &CMainFrame::OnTrayNotify),
+  };
+};
+
+int CMainFrame::hook(int type, int a, int b) {
+  return platform_.hooks.installHook(handle(), type, a, b);
+}
+
+void CMainFrame::preCreateWindow(WindowSpec& spec) {
+  spec.className = MainFrameClass;
+  spec.role = "frame";
+}
+
+int CMainFrame::onCreate() {
+  if (FrameWindow::onCreate() == -1) return -1;
+  hook(1);
+
+  const Size screen = windowSystem().screenSize();
+  m_cxScreen = screen.cx;
+  m_cyScreen = screen.cy;
+
+  // A hidden-looking tool window: no taskbar button, no caption, border or menu.
+  modifyStyleEx(wsex::AppWindow, wsex::ToolWindow);
+  windowSystem().removeMenu(handle());
+  modifyStyle(ws::Caption, 0, swp::FrameChanged);
+  modifyStyle(ws::Caption, 0, swp::FrameChanged);
+  modifyStyle(ws::Border, 0, swp::FrameChanged);
+  modifyStyle(ws::ThickFrame, 0, swp::FrameChanged);
+  setWindowPos(ZOrder::Topmost, {-100, -100, -90, -90}, swp::ShowWindow);
+
+  m_pTrayIcon = new CTrayIcon(windowSystem(), 0, 0);
+  m_pTrayIcon->m_nCallbackMessage = TrayNotifyMessage;
+  m_pTrayIcon->m_hOwner = handle();
+  m_pRegHelper = new CRegHelper(platform_.registry);
+  m_pTrayIcon->Add(TrayIconId, TrayTip);
+
+  int32_t edgeStripWidth = 100;
+  int32_t taskbarHeight = 26;
+  if (const WindowId taskbar = platform_.desktop.findWindow("Shell_TrayWnd", nullptr)) {
+    if (const auto r = platform_.desktop.windowRect(taskbar)) taskbarHeight = m_cyScreen - r->top;
+  }
+  pushOption(203, edgeStripWidth);
+  pushOption(204, taskbarHeight);
+
+  const PushOption push = [this](int id, int32_t v) { pushOption(id, v); };
+  LoadSettingsFirstPart(state_.settings, *m_pRegHelper, m_hSettingsKey, push, {});
+  modifyStyleEx(wsex::ClientEdge, 0, swp::FrameChanged);
+  LoadSettingsSecondPart(state_.settings, *m_pRegHelper, m_hSettingsKey, push);
+
+  showWindow(Show::Hide);
+  state_.bSettingsDialogOpen = 0;
+  setTimer(StartupTimer, 500);
+  return 0;
+}
+
+CMainFrame::~CMainFrame() {
+  // The window is gone by now: the handle given below is null.
+  if (m_pRegHelper)
+    SaveSettings(state_.settings, *m_pRegHelper, m_hSettingsKey, m_hRunKey, platform_.process);
+  hook(0);
+  if (m_pTrayIcon) {
+    m_pTrayIcon->Remove(TrayIconId);
+    delete m_pTrayIcon;
+  }
+  delete m_pRegHelper;
+}
+
+bool CMainFrame::onMessage(uint32_t message, std::intptr_t wParam, std::intptr_t lParam,
+                           std::intptr_t& result) {
+  if (dispatchMessage(*this, MainFrameMap::entries, message, wParam, lParam, result)) return true;
+  return FrameWindow::onMessage(message, wParam, lParam, result);
+}
+
+std::intptr_t CMainFrame::OnTimer(std::intptr_t id, std::intptr_t) {
+  if (id == StartupTimer) killTimer(StartupTimer);
+  return 0;
+}
+
+std::intptr_t CMainFrame::OnPaint(std::intptr_t, std::intptr_t) {
+  // The border of the search navigation browser.
+  auto canvas = windowSystem().beginPaint(handle());
+  canvas->rectangle({0, 0, m_cxScreen, m_cyScreen - 28}, Pen{{204, 204, 204}, 1}, Brush{});
+  return 0;
+}
+
+std::intptr_t CMainFrame::OnHomePage(std::intptr_t, std::intptr_t) {
+  platform_.shell.open(handle(), HomePageAddress);
+  return 0;
+}
+
+std::intptr_t CMainFrame::OnReadme(std::intptr_t, std::intptr_t) {
+  platform_.shell.open(handle(), "readme.txt");
+  return 0;
+}
+
+std::intptr_t CMainFrame::OnTrayNotify(std::intptr_t, std::intptr_t mouseMessage) {
+  if (mouseMessage == wm::LButtonUp || mouseMessage == wm::RButtonUp) ShowTrayMenu();
+  return 0;
+}
+
+void CMainFrame::ShowTrayMenu() {
+  setForeground();
+  const Point at = windowSystem().cursorPos();
+  constexpr uint32_t RightButtonBottomAlign = 0x22;
+  windowSystem().trackPopupMenu(res::TrayMenu, at, RightButtonBottomAlign, handle());
+  postMessage(wm::Null, 0, 0);
+}
+
+}  // namespace pointseek

@@ -1,0 +1,28 @@
+#include "app/shell/reg_helper.h"
+
+namespace pointseek {
+
+long CRegHelper::CreateKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& key) {
+  return registry_.createKey(root, path, key);
+}
+
+long CRegHelper::OpenKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& key) {
+  const long r = registry_.openKey(root, path, key);
+  if (r == ui::RegFileNotFound) return CreateKey(root, path, key);
+  return r;
+}
+
+long CRegHelper::QueryValue(ui::RegistryKey key, const std::string& name, int32_t& value) {
+  return registry_.queryDword(key, name, value);
+}
+
+long CRegHelper::SetValue(ui::RegistryKey key, const std::string& name, int32_t value) {
+  return registry_.setDword(key, name, value);
+}
+
+long CRegHelper::SetValue(ui::RegistryKey key, const std::string& name,
+                          const std::string& bytesWithNul) {
+  return registry_.setString(key, name, bytesWithNul);
+}
+
+}  // namespace pointseek

@@ -1,0 +1,27 @@
+// Thin wrapper over the four registry operations the settings store uses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/ui/ports.h"
+
+namespace pointseek {
+
+class CRegHelper {
+ public:
+  explicit CRegHelper(ui::Registry& registry) : registry_(registry) {}
+
+  long CreateKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& key);
+  // Opens the key, creating it when it does not exist.
+  long OpenKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& key);
+  // A missing value leaves `value` as it was.
+  long QueryValue(ui::RegistryKey key, const std::string& name, int32_t& value);
+  long SetValue(ui::RegistryKey key, const std::string& name, int32_t value);
+  long SetValue(ui::RegistryKey key, const std::string& name, const std::string& bytesWithNul);
+
+ private:
+  ui::Registry& registry_;
+};
+
+}  // namespace pointseek

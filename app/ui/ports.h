@@ -1,0 +1,101 @@
+// The program's ways to the rest of the system besides its own windows. Each has a Win32
+// adapter (app/win32) and a simulator adapter (sim/).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/ui/geometry.h"
+
+namespace pointseek::ui {
+
+// Registry keys and 32-bit or string values; results are the platform's error codes.
+enum class RegistryRoot { CurrentUser, LocalMachine };
+using RegistryKey = std::intptr_t;  // 0: not open
+inline constexpr long RegOk = 0;
+inline constexpr long RegFileNotFound = 2;
+inline constexpr long RegAccessDenied = 5;
+
+class Registry {
+ public:
+  virtual ~Registry() = default;
+  virtual long createKey(RegistryRoot root, const std::string& path, RegistryKey& out) = 0;
+  virtual long openKey(RegistryRoot root, const std::string& path, RegistryKey& out) = 0;
+  // A missing value leaves `value` untouched.
+  virtual long queryDword(RegistryKey key, const std::string& name, int32_t& value) = 0;
+  virtual long setDword(RegistryKey key, const std::string& name, int32_t value) = 0;
+  // The bytes as stored, terminating zero included when the writer included it.
+  virtual long setString(RegistryKey key, const std::string& name, const std::string& bytesWithNul) = 0;
+};
+
+// The clipboard in text format, with the platform's failure modes.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual bool hasText() = 0;
+  virtual bool open(WindowId owner) = 0;
+  virtual bool empty() = 0;
+  virtual std::optional<std::string> text() = 0;  // GBK bytes; nullopt when none
+  virtual void close() = 0;
+};
+
+// Desktop-wide system cursors.
+using CursorHandle = std::intptr_t;
+class Cursors {
+ public:
+  virtual ~Cursors() = default;
+  virtual CursorHandle loadStandard(int id) = 0;     // one of the system's standard cursors
+  virtual CursorHandle loadResource(int id) = 0;     // a cursor of the program's resources
+  virtual CursorHandle copy(CursorHandle c) = 0;
+  virtual bool setSystemCursor(CursorHandle c, int id) = 0;  // takes ownership of c
+};
+
+// The hook library's control entry.
+class HookLibrary {
+ public:
+  virtual ~HookLibrary() = default;
+  virtual int installHook(WindowId window, int type, int a, int b) = 0;
+};
+
+// The flag that only one running copy of the program may hold.
+class InstanceFlag {
+ public:
+  virtual ~InstanceFlag() = default;
+  // Atomically: true and the flag set when it was clear; false when another copy holds it.
+  virtual bool testAndSet() = 0;
+};
+
+// Facts about the program's own process.
+class ProcessInfo {
+ public:
+  virtual ~ProcessInfo() = default;
+  virtual std::string modulePath() = 0;  // full path of the program file, ANSI bytes
+};
+
+// Other programs' windows, read and driven from outside.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  virtual WindowId findWindow(const char* className, const char* title) = 0;  // null = any
+  virtual std::optional<Rect> windowRect(WindowId w) = 0;
+  virtual WindowId foreground() = 0;
+  virtual bool setForeground(WindowId w) = 0;
+  virtual std::string className(WindowId w) = 0;
+  virtual Size screenSize() = 0;
+};
+
+// Synthesised input and key state.
+class Input {
+ public:
+  virtual ~Input() = default;
+  virtual void key(uint8_t vk, bool up) = 0;
+  virtual void mouseButton(uint32_t flags) = 0;  // mouse_event flags, at the pointer
+  virtual void setCursorPos(Point p) = 0;
+  virtual Point cursorPos() = 0;
+  virtual bool keyDownNow(int vk) = 0;  // the asynchronous key state
+  virtual void sleep(int ms) = 0;
+};
+
+}  // namespace pointseek::ui
