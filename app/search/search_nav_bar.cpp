@@ -1,65 +1,297 @@
 #include "app/search/search_nav_bar.h"
 
-#include <utility>
-
-#include "app/search/address.h"
-#include "app/search/button_data.h"
-#include "app/search/providers.h"
-#include "app/search/search_url.h"
+#include "resources/resource_ids.h"
 
 namespace pointseek {
 
-void CSearchNavBar::OpenOrSearch(std::string text) {
-  if (search::isAddress(text)) {
-    launch(search::withScheme(text));
-    afterLaunch();
+namespace {
+
+constexpr ui::Color Black{0, 0, 0};
+constexpr ui::Color Blue{0, 0, 255};
+constexpr ui::Color White{255, 255, 255};
+constexpr ui::Color HintRed{204, 0, 0};
+constexpr ui::Color Grey{204, 204, 204};
+constexpr int32_t TopStrip = 30;    // the bar expands while the pointer is above this
+constexpr int32_t ButtonBand = 28;  // buttons take the pointer above this
+constexpr int32_t HintLine = 32;
+constexpr uint8_t VkControl = 0x11;
+
+struct HintPiece {
+  int32_t x;
+  bool red;
+  const char* text;
+};
+
+// The hint of each mode, in three pieces. The spaces are part of the texts: ideographic
+// spaces at the starts and between brackets of modes 1 and 3, ASCII ones in modes 2 and 4.
+constexpr HintPiece Hints[4][3] = {
+    {{10, false, "提示："},
+     {66, true, "【左键选择字符串后，左键单击任意搜索按钮就会进行搜索操作】"},
+     {466, false, "　　【选择字符串后单击中键，直接进行搜索操作】　　　【任意单击左键，隐藏搜索导航栏】"}},
+    {{10, false, "提示："},
+     {46, true, "【仅移动鼠标指针就可以选择搜索引擎，然后直接输入字符串进行搜索操作】"},
+     {526, false, "　　　【中键单击搜索按钮，切换默认搜索引擎】   【左键单击搜索按钮，对搜索字符串进行搜索操作】"}},
+    {{10, false, "提示：【"},
+     {66, true, "无需左键单击搜索框"},
+     {202, false, "，右键单击后，就可以直接通过键盘输入字符串】　　【左键单击搜索按钮，对搜索字符串进行搜索操作】　　【中键单击搜索按钮，切换默认搜索引擎】"}},
+    {{10, false, "提示："},
+     {46, true, "【无需左键单击搜索，可以直接输入字符串进行搜索操作】"},
+     {430, false, "【仅移动鼠标指针就可以选择搜索引擎】  【中键单击搜索按钮，切换默认搜索引擎】   【左键单击搜索按钮，对搜索字符串进行搜索操作】"}},
+};
+
+bool holdsAddressDot(const std::string& text) { return text.find('.', 1) != std::string::npos; }
+
+}  // namespace
+
+CSearchNavBar::CSearchNavBar(ui::Platform& platform)
+    : Dialog(platform.windows, res::BarDialog, "bar"),
+      SearchNavState(SearchPorts{platform.shell, platform.codePage, platform.files}),
+      platform_(platform) {}
+
+int CSearchNavBar::buttonCount() const {
+  return m_arrButtonNames.empty() ? 0 : static_cast<int>(m_arrButtonNames.size()) - 1;
+}
+
+int32_t CSearchNavBar::buttonWidth(int k) const {
+  return 7 * static_cast<int32_t>(m_arrButtonNames[static_cast<std::size_t>(k)].size()) + 6;
+}
+
+int CSearchNavBar::drawnButtonCount() const {
+  int32_t sum = 0;
+  int k = 1;
+  for (; k <= buttonCount(); ++k) {
+    sum += buttonWidth(k);
+    if (sum > m_cxScreen - 300) break;
+  }
+  return k - 1;
+}
+
+int32_t CSearchNavBar::buttonsRight() const {
+  int32_t right = FirstButtonLeft;
+  for (int k = 1; k <= buttonCount(); ++k) right += buttonWidth(k);
+  return right;
+}
+
+int CSearchNavBar::hitButton(int32_t x, bool drawnOnly) const {
+  const int32_t d = x - FirstButtonLeft;
+  const int last = drawnOnly ? drawnButtonCount() : buttonCount();
+  int32_t before = 0;
+  for (int k = 1; k <= last; ++k) {
+    const int32_t after = before + buttonWidth(k);
+    if (d > before && d <= after) return k;
+    before = after;
+  }
+  return 0;
+}
+
+bool CSearchNavBar::onInitDialog() {
+  Dialog::onInitDialog();
+  setLaunchOwner(handle());
+  m_cxScreen = windowSystem().screenSize().cx;
+  m_pSearchBox = control(res::SearchBox);
+  windowSystem().setWindowPos(m_pSearchBox, ui::ZOrder::Keep, {5, 3, 295, 25}, ui::swp::NoZOrder);
+  windowSystem().showWindow(m_pSearchBox, ui::Show::Show);
+  m_nDefaultButton = 1;
+  m_nCurButton = 1;
+  m_bExpanded = 0;
+  return true;
+}
+
+void CSearchNavBar::doDataExchange(ui::DataExchange& dx) { dx.comboText(res::SearchBox, m_strSearchText); }
+
+void CSearchNavBar::FocusSearchBox() {
+  ui::WindowSystem& ws = windowSystem();
+  ws.setWindowPos(m_pSearchBox, ui::ZOrder::Keep, {5, 3, 295, 25}, ui::swp::NoZOrder);
+  ws.showWindow(m_pSearchBox, ui::Show::Show);
+  ws.setFocus(m_pSearchBox);
+}
+
+void CSearchNavBar::placeStrip(int32_t height) {
+  // Placed without the no-activate flag, so that the user can type into it at once.
+  setWindowPos(ui::ZOrder::Topmost, {0, 0, m_cxScreen, height}, 0);
+}
+
+void CSearchNavBar::showInBoxUnlessAddress(const std::string& text) {
+  // Writing the box shows m_strSearchText, which callers have just set to `text`.
+  if (!holdsAddressDot(text)) updateData(false);
+}
+
+void CSearchNavBar::searchWithCurrentTemplate(const std::string& text) {
+  if (m_nCurButton < 0 || static_cast<std::size_t>(m_nCurButton) >= m_arrSearchUrls.size()) return;
+  OpenOrSearch(BuildSearchUrl(m_arrSearchUrls[static_cast<std::size_t>(m_nCurButton)], text));
+}
+
+bool CSearchNavBar::preTranslateMessage(const ui::Message& m) {
+  const int32_t x = m.pt.x;
+  const int32_t y = m.pt.y;
+  switch (m.message) {
+    case ui::wm::MouseMove:
+      if (y < TopStrip && m_bExpanded == 0) {
+        placeStrip(ExpandedHeight);
+        m_bExpanded = 1;
+      }
+      if (y >= TopStrip && m_bExpanded == 1) {
+        placeStrip(CollapsedHeight);
+        m_bExpanded = 0;
+      }
+      if (x > FirstButtonLeft && x < buttonsRight() && y < ButtonBand) {
+        m_nCurButton = hitButton(x, false);
+        if (m_nCurButton != m_nHoverButton) {
+          m_nHoverButton = m_nCurButton;
+          setTimer(bartimer::Repaint, 200);
+        }
+      }
+      return Dialog::preTranslateMessage(m);
+    case ui::wm::LButtonUp: {
+      const int k = x > 300 && y < ButtonBand ? hitButton(x, true) : 0;
+      if (k == 0) return Dialog::preTranslateMessage(m);
+      m_nCurButton = k;
+      if (m_nMode == 4 || m_nMode == 0) {
+        readBox();
+        if (!m_strSearchText.empty()) OpenOrSearch(m_strSearchText);
+      }
+      if (m_nMode == 1) {
+        m_strSearchText = m_strCaptured;
+        showInBoxUnlessAddress(m_strSearchText);
+        setTimer(bartimer::SearchCaptured, 100);
+      } else if (m_nMode == 2) {
+        readBox();
+        if (m_bSelectAllOnClick == 1) setTimer(bartimer::CopyAddressBox, 200);
+        else if (!m_strSearchText.empty()) OpenOrSearch(m_strSearchText);
+      } else if (m_nMode == 3) {
+        readBox();
+        if (!m_strSearchText.empty()) OpenOrSearch(m_strSearchText);
+      }
+      // m_bExpanded stays, so the bar grows again only after the pointer left the strip.
+      placeStrip(CollapsedHeight);
+      return false;
+    }
+    case ui::wm::MButtonUp:
+      if (x > 300 && x < buttonsRight() && y < ButtonBand) {
+        m_nCurButton = hitButton(x, false);
+        m_nDefaultButton = m_nCurButton;
+      }
+      return Dialog::preTranslateMessage(m);
+    case ui::wm::KeyDown: {
+      const auto vk = static_cast<int>(m.wParam);
+      if (vk == 13 && platform_.input.keyDownNow(VkControl)) {
+        readBox();
+        m_strSearchText = "http://www." + m_strSearchText + ".com";
+        OpenOrSearch(m_strSearchText);
+        m_nMode = 0;
+        return false;
+      }
+      // Enter and Esc go to the search box: they neither press a button nor close the bar.
+      if (vk == 13 || vk == 27) return false;
+      return Dialog::preTranslateMessage(m);
+    }
+    default: return Dialog::preTranslateMessage(m);
+  }
+}
+
+void CSearchNavBar::paint(ui::Canvas& c) {
+  c.setTransparentBackground();
+  c.selectFont({"宋体", -14});
+  const ui::Pen grey{Grey, 1};
+  c.rectangle({0, 0, m_cxScreen, CollapsedHeight}, grey, ui::Brush{});
+  c.rectangle({0, 49, m_cxScreen, 50}, grey, ui::Brush{});
+  int32_t left = FirstButtonLeft;
+  const int drawn = drawnButtonCount();
+  for (int k = 1; k <= drawn; ++k) {
+    const int32_t w = buttonWidth(k);
+    const std::string& label = m_arrButtonNames[static_cast<std::size_t>(k)];
+    if (k == m_nCurButton) {
+      c.rectangle({left, 5, left + w, 24}, ui::Pen{Blue, 1}, ui::Brush{Blue});
+      c.setTextColor(White);
+    } else {
+      c.setTextColor(Blue);
+    }
+    c.textAnsi({left + 3, 8}, label);
+    left += w;
+  }
+  if (m_nMode >= 1 && m_nMode <= 4) {
+    for (const HintPiece& piece : Hints[m_nMode - 1]) {
+      c.setTextColor(piece.red ? HintRed : Black);
+      c.textUtf8({piece.x, HintLine}, piece.text);
+    }
+  }
+}
+
+void CSearchNavBar::copyAddressBoxAndSearch() {
+  ui::Input& in = platform_.input;
+  showWindow(ui::Show::ShowNoActivate);
+  platform_.desktop.setForeground(m_hBrowserWnd);
+  in.key(VkControl, false);
+  in.sleep(100);
+  in.key('A', false);
+  in.key('A', true);
+  in.key(VkControl, true);
+  in.sleep(100);
+  in.key(VkControl, false);
+  in.sleep(100);
+  in.key('C', false);
+  in.key('C', true);
+  in.key(VkControl, true);
+  in.sleep(500);
+
+  ui::Clipboard& clip = platform_.clipboard;
+  if (!clip.hasText()) return;
+  m_strCaptured.clear();
+  if (!clip.open(handle())) {
+    clip.close();
     return;
   }
-  // The bar keeps m_nCurButton among its buttons, but the lists can be shorter (no data
-  // file yet, or an empty one): then there is nothing to search with.
-  const bool haveTemplate =
-      m_nCurButton >= 0 && static_cast<std::size_t>(m_nCurButton) < m_arrSearchUrls.size();
-  std::string url;
-  if (haveTemplate) {
-    url = BuildSearchUrl(m_arrSearchUrls[static_cast<std::size_t>(m_nCurButton)], text);
+  m_strCaptured = clip.text().value_or(std::string());
+  if (m_strCaptured.size() < 2 || m_strCaptured[1] == ' ') {
+    clip.close();
+    return;
   }
-  afterLaunch();
-  if (haveTemplate) launch(url);
+  m_strSearchText = m_strCaptured;
+  showInBoxUnlessAddress(m_strSearchText);
+  searchWithCurrentTemplate(m_strCaptured);
+  placeStrip(CollapsedHeight);
+  m_bSelectAllOnClick = 0;
+  clip.close();
 }
 
-std::string CSearchNavBar::BuildSearchUrl(std::string tmpl, std::string text) const {
-  return search::buildSearchUrl(ports_.codePage, tmpl, text);
-}
-
-std::string CSearchNavBar::EncodeUtf8(std::string text) const {
-  return search::encodeUtf8(ports_.codePage, text);
-}
-
-std::string CSearchNavBar::EncodeGb2312(std::string text) const {
-  return search::encodeGb2312(text);
-}
-
-void CSearchNavBar::LoadButtonData() {
-  const search::SearchProvider* provider = search::findProvider(m_nProvider);
-  if (provider == nullptr) return;
-  if (!ports_.files.exists(provider->buttonDataFile)) return;
-  std::string data = ports_.files.readWhole(provider->buttonDataFile, search::ButtonDataCapacity);
-  if (data.size() > search::ButtonDataCapacity) data.resize(search::ButtonDataCapacity);
-
-  m_arrButtonNames.clear();
-  m_arrSearchUrls.clear();
-  for (search::ButtonEntry& entry : search::parseButtonData(data)) {
-    m_arrButtonNames.push_back(std::move(entry.label));
-    m_arrSearchUrls.push_back(std::move(entry.url));
+void CSearchNavBar::onTimer(int id) {
+  switch (id) {
+    case bartimer::Repaint: {
+      killTimer(id);
+      const ui::Rect band{FirstButtonLeft, 0, m_cxScreen, CollapsedHeight};
+      invalidate(&band, true);
+      break;
+    }
+    case bartimer::SearchCaptured:
+      killTimer(id);
+      showInBoxUnlessAddress(m_strSearchText);
+      searchWithCurrentTemplate(m_strSearchText);
+      break;
+    case bartimer::CopyAddressBox:
+      killTimer(id);
+      copyAddressBoxAndSearch();
+      break;
+    default: break;
   }
 }
 
-void CSearchNavBar::launch(const std::string& address) {
-  ports_.shell.open(launchOwner_, search::escapeForShell(address));
-}
-
-void CSearchNavBar::afterLaunch() {
-  if (m_nMode != bar_mode::CornerNavigation) m_nMode = bar_mode::Closed;
+bool CSearchNavBar::onMessage(uint32_t message, std::intptr_t wParam, std::intptr_t lParam,
+                              std::intptr_t& result) {
+  if (message == ui::wm::Paint) {
+    auto canvas = windowSystem().beginPaint(handle());
+    paint(*canvas);
+    result = 0;
+    return true;
+  }
+  if (message == ui::wm::Timer) {
+    const int id = static_cast<int>(wParam);
+    if (id == bartimer::Repaint || id == bartimer::SearchCaptured || id == bartimer::CopyAddressBox) {
+      onTimer(id);
+      result = 0;
+      return true;
+    }
+  }
+  return Dialog::onMessage(message, wParam, lParam, result);
 }
 
 }  // namespace pointseek

@@ -1,78 +1,70 @@
-// The search navigation bar: the strip at the top of the screen with the search box and
-// one button per search engine of the current provider. This is its search state and the
-// operations on it (launching, URL building, loading the buttons), which need no window:
-// the bar is made from its three ports alone, and its window (dialog 155) is a part it
-// creates and owns later, which gives its handle to setLaunchOwner and, like the frame's
-// handlers, sets the members below directly.
+// The search navigation bar: a borderless topmost strip across the top of the screen with
+// the search box and one button per search engine. It grows to show a hint while the
+// pointer is in the top strip; moving over a button chooses the engine, a middle click makes
+// it the default, a left click searches.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "app/ui/code_page.h"
-#include "app/ui/files.h"
-#include "app/ui/shell.h"
-#include "hooklib/types.h"
+#include "app/search/search_nav_state.h"
+#include "app/ui/dialog.h"
+#include "app/ui/platform.h"
 
 namespace pointseek {
 
-// How the bar was opened (m_nMode).
-namespace bar_mode {
-inline constexpr int32_t Closed = 0;
-inline constexpr int32_t CapturedText = 1;  // text selected in a page, read from the clipboard
-inline constexpr int32_t AddressBox = 2;    // left click in a browser's address box
-inline constexpr int32_t RightClick = 3;
-inline constexpr int32_t CornerNavigation = 4;  // survives launches
-}  // namespace bar_mode
+namespace bartimer {
+inline constexpr int Repaint = 7000;
+inline constexpr int SearchCaptured = 301;
+inline constexpr int CopyAddressBox = 5100;
+}  // namespace bartimer
 
-// What the search operations reach the system through.
-struct SearchPorts {
-  ui::Shell& shell;
-  ui::CodePage& codePage;
-  ui::Files& files;
-};
-
-class CSearchNavBar {
+class CSearchNavBar : public ui::Dialog, public SearchNavState {
  public:
-  explicit CSearchNavBar(SearchPorts ports) : ports_(ports) {}
-  virtual ~CSearchNavBar() = default;
-  CSearchNavBar(const CSearchNavBar&) = delete;
-  CSearchNavBar& operator=(const CSearchNavBar&) = delete;
+  static constexpr int32_t CollapsedHeight = 28;
+  static constexpr int32_t ExpandedHeight = 50;
+  static constexpr int32_t FirstButtonLeft = 297;
 
-  // Opens `text` as an address when it is one, else searches for it with the template of
-  // m_nCurButton; then leaves the mode 0 unless it is CornerNavigation. When m_nCurButton
-  // indexes no template a search launches nothing.
-  void OpenOrSearch(std::string text);
+  explicit CSearchNavBar(ui::Platform& platform);
 
-  std::string BuildSearchUrl(std::string tmpl, std::string text) const;
-  std::string EncodeUtf8(std::string text) const;
-  std::string EncodeGb2312(std::string text) const;
+  // Puts the search box in its place, shows it and gives it the keyboard focus.
+  void FocusSearchBox();
 
-  // Replaces both lists from the button data file of m_nProvider. A missing file, or a
-  // provider outside the table, leaves them as they are.
-  void LoadButtonData();
+  // Button k's width: 7 pixels per byte of its label, plus 6.
+  int32_t buttonWidth(int k) const;
+  // The button under x (0 when none); with `drawnOnly` only buttons that fit on the screen.
+  int hitButton(int32_t x, bool drawnOnly) const;
+  // The right edge of all buttons, drawn or not.
+  int32_t buttonsRight() const;
 
-  // The window that owns the launches: the bar's own window once it has one (0 before).
-  void setLaunchOwner(WindowId owner) { launchOwner_ = owner; }
-  WindowId launchOwner() const { return launchOwner_; }
+  ui::WindowId m_hBrowserWnd = 0;
+  std::string m_strCaptured;
+  int32_t m_bExpanded = 0;
+  int32_t m_bSelectAllOnClick = 0;
+  int32_t m_nHoverButton = 0;
+  ui::WindowId m_pSearchBox = 0;
+  int32_t m_cxScreen = 0;
 
-  // Entry 0 is the provider's start page, entries 1 and up the search buttons; both lists
-  // always have the same length.
-  std::vector<std::string> m_arrSearchUrls;
-  std::vector<std::string> m_arrButtonNames;
-  int32_t m_nCurButton = 1;
-  int32_t m_nDefaultButton = 1;
-  int32_t m_nMode = bar_mode::Closed;
-  int32_t m_nProvider = 0;
-  std::string m_strSearchText;
+  bool preTranslateMessage(const ui::Message& m) override;
+
+ protected:
+  bool onInitDialog() override;
+  void doDataExchange(ui::DataExchange& dx) override;
+  bool onMessage(uint32_t message, std::intptr_t wParam, std::intptr_t lParam,
+                 std::intptr_t& result) override;
 
  private:
-  void launch(const std::string& address);
-  void afterLaunch();
+  int buttonCount() const;
+  int drawnButtonCount() const;
+  void placeStrip(int32_t height);
+  void paint(ui::Canvas& c);
+  void onTimer(int id);
+  void readBox() { updateData(true); }
+  void showInBoxUnlessAddress(const std::string& text);
+  void searchWithCurrentTemplate(const std::string& text);
+  void copyAddressBoxAndSearch();
 
-  SearchPorts ports_;
-  WindowId launchOwner_ = 0;
+  ui::Platform& platform_;
 };
 
 }  // namespace pointseek

@@ -1,5 +1,8 @@
 #include "app/shell/main_frame.h"
 
+#include "app/search/providers.h"
+#include "app/search/search_button_tip.h"
+#include "app/search/search_nav_bar.h"
 #include "app/shell/settings_store.h"
 #include "app/ui/canvas.h"
 #include "resources/resource_ids.h"
@@ -14,6 +17,8 @@ struct MainFrameMap {
       onCommand<CMainFrame>(framecmd::HomePage, &CMainFrame::OnHomePage),
       onCommand<CMainFrame>(framecmd::Readme, &CMainFrame::OnReadme),
       onMessage<CMainFrame>(wm::Paint, &CMainFrame::OnPaint),
+      onCommandRange<CMainFrame>(32786, 32790, &CMainFrame::OnProvider),
+      onCommand<CMainFrame>(32792, &CMainFrame::OnProvider),
       onMessage<CMainFrame>(TrayNotifyMessage, &CMainFrame::OnTrayNotify),
   };
 };
@@ -50,6 +55,12 @@ int CMainFrame::onCreate() {
   m_pRegHelper = new CRegHelper(platform_.registry);
   m_pTrayIcon->Add(TrayIconId, TrayTip);
 
+  // The popups, created hidden; each pointer is stored as soon as its object exists.
+  state_.pSearchButtonTip = new CSearchButtonTip(platform_);
+  state_.pSearchButtonTip->create(handle());
+  state_.pSearchNavBar = new CSearchNavBar(platform_);
+  state_.pSearchNavBar->create(handle());
+
   int32_t edgeStripWidth = 100;
   int32_t taskbarHeight = 26;
   if (const WindowId taskbar = platform_.desktop.findWindow("Shell_TrayWnd", nullptr)) {
@@ -59,7 +70,13 @@ int CMainFrame::onCreate() {
   pushOption(204, taskbarHeight);
 
   const PushOption push = [this](int id, int32_t v) { pushOption(id, v); };
-  LoadSettingsFirstPart(state_.settings, *m_pRegHelper, m_hSettingsKey, push, {});
+  const auto copyToPopups = [this] {
+    const Settings& set = state_.settings;
+    state_.pSearchButtonTip->m_nProvider = set.Option_UrlSite;
+    state_.pSearchNavBar->m_nProvider = set.Option_UrlSite;
+    state_.pSearchButtonTip->m_bShowCompany = set.Option_SearchButtonTip;
+  };
+  LoadSettingsFirstPart(state_.settings, *m_pRegHelper, m_hSettingsKey, push, copyToPopups);
   modifyStyleEx(wsex::ClientEdge, 0, swp::FrameChanged);
   LoadSettingsSecondPart(state_.settings, *m_pRegHelper, m_hSettingsKey, push);
 
@@ -79,6 +96,10 @@ CMainFrame::~CMainFrame() {
     delete m_pTrayIcon;
   }
   delete m_pRegHelper;
+  delete state_.pSearchButtonTip;
+  state_.pSearchButtonTip = nullptr;
+  delete state_.pSearchNavBar;
+  state_.pSearchNavBar = nullptr;
 }
 
 bool CMainFrame::onMessage(uint32_t message, std::intptr_t wParam, std::intptr_t lParam,
@@ -88,7 +109,71 @@ bool CMainFrame::onMessage(uint32_t message, std::intptr_t wParam, std::intptr_t
 }
 
 std::intptr_t CMainFrame::OnTimer(std::intptr_t id, std::intptr_t) {
-  if (id == StartupTimer) killTimer(StartupTimer);
+  switch (id) {
+    case StartupTimer:
+      killTimer(StartupTimer);
+      ApplyProvider();
+      break;
+    case FreezeTimer: EndStartupFreeze(); break;
+    default: break;
+  }
+  return 0;
+}
+
+void CMainFrame::ApplyProvider() {
+  CSearchButtonTip& tip = *state_.pSearchButtonTip;
+  CSearchNavBar& bar = *state_.pSearchNavBar;
+  if (tip.m_bShowCompany == 0) {
+    tip.m_cxTip = search::PlainTipWidth;
+    tip.m_cyTip = search::PlainTipHeight;
+  } else if (const search::SearchProvider* p = search::findProvider(tip.m_nProvider)) {
+    tip.m_cxTip = p->tipWidth;
+    tip.m_cyTip = p->tipHeight;
+  }
+  pushOption(201, tip.m_cxTip);
+  pushOption(202, tip.m_cyTip);
+  tip.PlaceTip();
+  bar.m_nProvider = tip.m_nProvider;
+  ReloadSearchButtons();
+  hook(1);
+  setTimer(FreezeTimer, 6000);
+  bar.setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, 28}, swp::NoActivate);
+  bar.showWindow(Show::Show);
+  pushOption(209, 1);
+}
+
+void CMainFrame::ReloadSearchButtons() {
+  CSearchNavBar& bar = *state_.pSearchNavBar;
+  bar.LoadButtonData();
+  platform_.input.sleep(100);
+  // An empty list has no start page: the browser stays where it is.
+  if (bar.m_arrSearchUrls.empty()) return;
+  if (auto* view = dynamic_cast<HtmlView*>(activeView())) view->navigate2(bar.m_arrSearchUrls[0]);
+}
+
+void CMainFrame::EndStartupFreeze() {
+  killTimer(FreezeTimer);
+  pushOption(209, 0);
+  // A click at the very corner, and the pointer back where it was.
+  Input& in = platform_.input;
+  const Point back = in.cursorPos();
+  in.setCursorPos({1, 1});
+  in.sleep(50);
+  in.mouseButton(2);
+  in.sleep(50);
+  in.mouseButton(4);
+  in.sleep(50);
+  in.setCursorPos(back);
+  state_.pSearchNavBar->showWindow(Show::Hide);
+}
+
+std::intptr_t CMainFrame::OnProvider(std::intptr_t command, std::intptr_t) {
+  const int id = commandId(command);
+  for (const search::SearchProvider& p : search::searchProviders()) {
+    if (p.menuCommand != id) continue;
+    state_.pSearchButtonTip->m_nProvider = p.index;
+    ApplyProvider();
+  }
   return 0;
 }
 

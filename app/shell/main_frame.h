@@ -22,6 +22,7 @@ inline constexpr const char* TrayTip = "PointSeek Ver 3.20 Beta1";
 // The maker's home page, opened from the tray menu.
 inline constexpr const char* HomePageAddress = "https://www.example.com/";
 inline constexpr int StartupTimer = 9999;
+inline constexpr int FreezeTimer = 1019;
 
 namespace framecmd {
 inline constexpr int RButtonSettings = 32780;
@@ -36,6 +37,11 @@ class CMainFrame : public ui::FrameWindow {
   ~CMainFrame() override;
 
   void preCreateWindow(ui::WindowSpec& spec) override;
+
+  // Applies the tip's current provider: tip size and place, hook options, the bar's
+  // buttons, the start page, and the start-up freeze of the pointer.
+  void ApplyProvider();
+  void ReloadSearchButtons();
 
   ui::RegistryKey m_hSettingsKey = 0;
   ui::RegistryKey m_hRunKey = 0;
@@ -59,6 +65,8 @@ class CMainFrame : public ui::FrameWindow {
   std::intptr_t OnHomePage(std::intptr_t, std::intptr_t);
   std::intptr_t OnReadme(std::intptr_t, std::intptr_t);
   std::intptr_t OnTrayNotify(std::intptr_t iconId, std::intptr_t mouseMessage);
+  std::intptr_t OnProvider(std::intptr_t command, std::intptr_t);
+  void EndStartupFreeze();
 
   void ShowTrayMenu();
   int hook(int type, int a = 0, int b = 0);

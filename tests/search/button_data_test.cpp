@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/search/search_nav_bar.h"
+#include "app/search/search_nav_state.h"
 #include "sim/ports/directory_files.h"
 #include "sim/ports/iconv_code_page.h"
 #include "sim/ports/recording_shell.h"
@@ -151,7 +151,7 @@ class BarWithFiles : public ::testing::Test {
   sim::RecordingShell shell_;
   sim::IconvCodePage codePage_;
   sim::DirectoryFiles files_;
-  CSearchNavBar bar_;
+  SearchNavState bar_;
 };
 
 TEST_F(BarWithFiles, LoadsTheExampleFile) {
@@ -299,7 +299,7 @@ TEST(LoadButtonData, NeverWalksPastTheBufferWhateverThePortReturns) {
   sim::RecordingShell shell;
   sim::IconvCodePage codePage;
   OverlongFiles files(fileWithSecondSemicolonAt(ButtonDataCapacity + 10));
-  CSearchNavBar bar(SearchPorts{shell, codePage, files});
+  SearchNavState bar(SearchPorts{shell, codePage, files});
   bar.LoadButtonData();
   EXPECT_EQ(bar.m_arrSearchUrls, (std::vector<std::string>{"http://a/"}));
 }

@@ -9,7 +9,7 @@
 
 #include "app/search/button_data.h"
 #include "app/search/providers.h"
-#include "app/search/search_nav_bar.h"
+#include "app/search/search_nav_state.h"
 #include "sim/ports/directory_files.h"
 #include "sim/ports/iconv_code_page.h"
 #include "sim/ports/recording_shell.h"
@@ -86,7 +86,7 @@ class DeliveredButtonData : public ::testing::TestWithParam<SearchProvider> {
   sim::RecordingShell shell_;
   sim::IconvCodePage codePage_;
   sim::DirectoryFiles files_;
-  CSearchNavBar bar_;
+  SearchNavState bar_;
 };
 
 TEST_P(DeliveredButtonData, IsGbkTextWithCrLfLineEnds) {
@@ -176,7 +176,7 @@ TEST(DeliveredButtonDataSet, UsesEachMarkerWhereItsEngineExpectsIt) {
     sim::RecordingShell shell;
     sim::IconvCodePage codePage;
     sim::DirectoryFiles files(DataDir);
-    CSearchNavBar bar(SearchPorts{shell, codePage, files});
+    SearchNavState bar(SearchPorts{shell, codePage, files});
     bar.m_nProvider = provider.index;
     bar.LoadButtonData();
     for (std::size_t k = 1; k < bar.m_arrSearchUrls.size(); ++k) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/search/search_nav_bar.h"
+#include "app/search/search_nav_state.h"
 #include "sim/ports/directory_files.h"
 #include "sim/ports/iconv_code_page.h"
 #include "sim/ports/recording_shell.h"
@@ -25,14 +25,14 @@ class BarFixture {
                             "https://g.test/s?wd=GB2312&x=1", "https://k.test/s?q=GBK"};
   }
 
-  CSearchNavBar& bar() { return bar_; }
+  SearchNavState& bar() { return bar_; }
   const std::vector<sim::Launch>& launches() const { return shell_.launches(); }
 
  private:
   sim::RecordingShell shell_;
   sim::IconvCodePage codePage_;
   sim::DirectoryFiles files_;
-  CSearchNavBar bar_;
+  SearchNavState bar_;
 };
 
 struct LaunchCase {
@@ -179,7 +179,7 @@ TEST(OpenOrSearchState, ChangesNothingButTheMode) {
 
 TEST(OpenOrSearchState, StartsAsTheBarIsCreated) {
   BarFixture f;
-  CSearchNavBar& fresh = f.bar();
+  SearchNavState& fresh = f.bar();
   EXPECT_EQ(fresh.m_nCurButton, 1);
   EXPECT_EQ(fresh.m_nDefaultButton, 1);
   EXPECT_EQ(fresh.m_nMode, 0);

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/search/search_nav_bar.h"
+#include "app/search/search_nav_state.h"
 #include "sim/ports/directory_files.h"
 #include "sim/ports/iconv_code_page.h"
 #include "sim/ports/recording_shell.h"
@@ -27,7 +27,7 @@ class BuildSearchUrlTest : public ::testing::TestWithParam<UrlCase> {
   sim::RecordingShell shell_;
   sim::IconvCodePage codePage_;
   sim::DirectoryFiles files_;
-  CSearchNavBar bar_{SearchPorts{shell_, codePage_, files_}};
+  SearchNavState bar_{SearchPorts{shell_, codePage_, files_}};
 };
 
 TEST_P(BuildSearchUrlTest, PutsTheEncodedTextInPlaceOfTheMarker) {
@@ -81,7 +81,7 @@ class EncodersTest : public ::testing::TestWithParam<EncodeCase> {
   sim::RecordingShell shell_;
   sim::IconvCodePage codePage_;
   sim::DirectoryFiles files_;
-  CSearchNavBar bar_{SearchPorts{shell_, codePage_, files_}};
+  SearchNavState bar_{SearchPorts{shell_, codePage_, files_}};
 };
 
 TEST_P(EncodersTest, Utf8) { EXPECT_EQ(bar_.EncodeUtf8(GetParam().text), GetParam().utf8); }

@@ -1,0 +1,65 @@
+#include "app/search/search_nav_state.h"
+
+#include <utility>
+
+#include "app/search/address.h"
+#include "app/search/button_data.h"
+#include "app/search/providers.h"
+#include "app/search/search_url.h"
+
+namespace pointseek {
+
+void SearchNavState::OpenOrSearch(std::string text) {
+  if (search::isAddress(text)) {
+    launch(search::withScheme(text));
+    afterLaunch();
+    return;
+  }
+  // The bar keeps m_nCurButton among its buttons, but the lists can be shorter (no data
+  // file yet, or an empty one): then there is nothing to search with.
+  const bool haveTemplate =
+      m_nCurButton >= 0 && static_cast<std::size_t>(m_nCurButton) < m_arrSearchUrls.size();
+  std::string url;
+  if (haveTemplate) {
+    url = BuildSearchUrl(m_arrSearchUrls[static_cast<std::size_t>(m_nCurButton)], text);
+  }
+  afterLaunch();
+  if (haveTemplate) launch(url);
+}
+
+std::string SearchNavState::BuildSearchUrl(std::string tmpl, std::string text) const {
+  return search::buildSearchUrl(ports_.codePage, tmpl, text);
+}
+
+std::string SearchNavState::EncodeUtf8(std::string text) const {
+  return search::encodeUtf8(ports_.codePage, text);
+}
+
+std::string SearchNavState::EncodeGb2312(std::string text) const {
+  return search::encodeGb2312(text);
+}
+
+void SearchNavState::LoadButtonData() {
+  const search::SearchProvider* provider = search::findProvider(m_nProvider);
+  if (provider == nullptr) return;
+  if (!ports_.files.exists(provider->buttonDataFile)) return;
+  std::string data = ports_.files.readWhole(provider->buttonDataFile, search::ButtonDataCapacity);
+  if (data.size() > search::ButtonDataCapacity) data.resize(search::ButtonDataCapacity);
+
+  m_arrButtonNames.clear();
+  m_arrSearchUrls.clear();
+  for (search::ButtonEntry& entry : search::parseButtonData(data)) {
+    m_arrButtonNames.push_back(std::move(entry.label));
+    m_arrSearchUrls.push_back(std::move(entry.url));
+  }
+}
+
+void SearchNavState::launch(const std::string& address) {
+  ports_.shell.open(launchOwner_, search::escapeForShell(address));
+}
+
+void SearchNavState::afterLaunch() {
+  if (m_nMode != bar_mode::CornerNavigation) m_nMode = bar_mode::Closed;
+}
+
+}  // namespace pointseek

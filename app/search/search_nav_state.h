@@ -1,0 +1,76 @@
+// The search state of the search navigation bar and the operations on it (launching, URL
+// building, loading the buttons), which need no window: the bar's window (CSearchNavBar)
+// builds on it and gives its handle to setLaunchOwner; the frame's handlers set the members
+// below directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/ui/code_page.h"
+#include "app/ui/files.h"
+#include "app/ui/shell.h"
+#include "hooklib/types.h"
+
+namespace pointseek {
+
+// How the bar was opened (m_nMode).
+namespace bar_mode {
+inline constexpr int32_t Closed = 0;
+inline constexpr int32_t CapturedText = 1;  // text selected in a page, read from the clipboard
+inline constexpr int32_t AddressBox = 2;    // left click in a browser's address box
+inline constexpr int32_t RightClick = 3;
+inline constexpr int32_t CornerNavigation = 4;  // survives launches
+}  // namespace bar_mode
+
+// What the search operations reach the system through.
+struct SearchPorts {
+  ui::Shell& shell;
+  ui::CodePage& codePage;
+  ui::Files& files;
+};
+
+class SearchNavState {
+ public:
+  explicit SearchNavState(SearchPorts ports) : ports_(ports) {}
+  virtual ~SearchNavState() = default;
+  SearchNavState(const SearchNavState&) = delete;
+  SearchNavState& operator=(const SearchNavState&) = delete;
+
+  // Opens `text` as an address when it is one, else searches for it with the template of
+  // m_nCurButton; then leaves the mode 0 unless it is CornerNavigation. When m_nCurButton
+  // indexes no template a search launches nothing.
+  void OpenOrSearch(std::string text);
+
+  std::string BuildSearchUrl(std::string tmpl, std::string text) const;
+  std::string EncodeUtf8(std::string text) const;
+  std::string EncodeGb2312(std::string text) const;
+
+  // Replaces both lists from the button data file of m_nProvider. A missing file, or a
+  // provider outside the table, leaves them as they are.
+  void LoadButtonData();
+
+  // The window that owns the launches: the bar's own window once it has one (0 before).
+  void setLaunchOwner(WindowId owner) { launchOwner_ = owner; }
+  WindowId launchOwner() const { return launchOwner_; }
+
+  // Entry 0 is the provider's start page, entries 1 and up the search buttons; both lists
+  // always have the same length.
+  std::vector<std::string> m_arrSearchUrls;
+  std::vector<std::string> m_arrButtonNames;
+  int32_t m_nCurButton = 1;
+  int32_t m_nDefaultButton = 1;
+  int32_t m_nMode = bar_mode::Closed;
+  int32_t m_nProvider = 0;
+  std::string m_strSearchText;
+
+ private:
+  void launch(const std::string& address);
+  void afterLaunch();
+
+  SearchPorts ports_;
+  WindowId launchOwner_ = 0;
+};
+
+}  // namespace pointseek
