@@ -84,7 +84,7 @@ class WindowSystem {
   // Text and title in UTF-8 (the program's own captions). Returns the button pressed.
   virtual int messageBox(WindowId owner, std::string_view text, std::string_view title,
                          uint32_t style) = 0;
-  // The chosen command reaches `owner` as wm::Command before this returns.
+  // The chosen command is posted to `owner` as wm::Command.
   virtual void trackPopupMenu(int menuId, Point at, uint32_t flags, WindowId owner) = 0;
   virtual bool notifyIcon(TrayAction action, WindowId owner, int id, uint32_t callbackMessage,
                           int iconResource, const char* tip) = 0;

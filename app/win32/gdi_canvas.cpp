@@ -1,0 +1,82 @@
+#include "app/win32/gdi_canvas.h"
+
+#include "app/win32/wide_text.h"
+
+namespace pointseek::win32 {
+namespace {
+
+COLORREF colorOf(ui::Color c) { return RGB(c.r, c.g, c.b); }
+
+}  // namespace
+
+GdiCanvas::GdiCanvas(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+
+GdiCanvas::~GdiCanvas() {
+  if (dc_ != nullptr && originalFont_ != nullptr) SelectObject(dc_, originalFont_);
+  for (HGDIOBJ object : made_) DeleteObject(object);
+  EndPaint(window_, &paint_);
+}
+
+HGDIOBJ GdiCanvas::keep(HGDIOBJ object) {
+  if (object != nullptr) made_.push_back(object);
+  return object;
+}
+
+void GdiCanvas::setTransparentBackground() {
+  if (dc_ != nullptr) SetBkMode(dc_, TRANSPARENT);
+}
+
+void GdiCanvas::selectFont(const ui::Font& font) {
+  if (dc_ == nullptr) return;
+  const std::wstring face = utf8ToWide(font.face);
+  HFONT f = CreateFontW(font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+  if (f == nullptr) return;
+  keep(f);
+  HGDIOBJ previous = SelectObject(dc_, f);
+  if (originalFont_ == nullptr) originalFont_ = previous;
+}
+
+void GdiCanvas::setTextColor(ui::Color c) {
+  if (dc_ != nullptr) SetTextColor(dc_, colorOf(c));
+}
+
+void GdiCanvas::rectangle(ui::Rect r, ui::Pen pen, ui::Brush brush) {
+  if (dc_ == nullptr) return;
+  HGDIOBJ p = keep(CreatePen(PS_SOLID, pen.width, colorOf(pen.color)));
+  HGDIOBJ b = keep(CreateSolidBrush(colorOf(brush.color)));
+  HGDIOBJ oldPen = p ? SelectObject(dc_, p) : nullptr;
+  HGDIOBJ oldBrush = b ? SelectObject(dc_, b) : nullptr;
+  Rectangle(dc_, r.left, r.top, r.right, r.bottom);
+  if (oldBrush) SelectObject(dc_, oldBrush);
+  if (oldPen) SelectObject(dc_, oldPen);
+}
+
+void GdiCanvas::textAnsi(ui::Point at, const std::string& gbk) {
+  if (dc_ == nullptr || gbk.empty()) return;
+  TextOutA(dc_, at.x, at.y, gbk.data(), static_cast<int>(gbk.size()));
+}
+
+void GdiCanvas::textUtf8(ui::Point at, const std::string& utf8) {
+  if (dc_ == nullptr) return;
+  const std::wstring wide = utf8ToWide(utf8);
+  if (!wide.empty()) TextOutW(dc_, at.x, at.y, wide.data(), static_cast<int>(wide.size()));
+}
+
+void GdiCanvas::bitmap(ui::Point at, int resourceId) {
+  if (dc_ == nullptr) return;
+  HBITMAP picture = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId));
+  if (picture == nullptr) return;
+  BITMAP info{};
+  GetObjectW(picture, sizeof info, &info);
+  if (HDC memory = CreateCompatibleDC(dc_)) {
+    HGDIOBJ old = SelectObject(memory, picture);
+    BitBlt(dc_, at.x, at.y, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+  }
+  DeleteObject(picture);
+}
+
+}  // namespace pointseek::win32

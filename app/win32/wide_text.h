@@ -1,0 +1,45 @@
+// UTF-8 and ANSI text to the wide strings the Win32 API takes, and back to ANSI bytes.
+#pragma once
+
+#include <windows.h>
+
+#include <climits>
+#include <string>
+#include <string_view>
+
+namespace pointseek::win32 {
+
+// Invalid input bytes become replacement characters; the caller never examines failures.
+inline std::wstring toWide(std::string_view text, UINT codePage) {
+  if (text.empty() || text.size() > INT_MAX) return {};
+  const int length = static_cast<int>(text.size());
+  const int wideLength = MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0);
+  if (wideLength <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+  const int written =
+      MultiByteToWideChar(codePage, 0, text.data(), length, wide.data(), wideLength);
+  wide.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+  return wide;
+}
+
+inline std::wstring utf8ToWide(std::string_view utf8) { return toWide(utf8, CP_UTF8); }
+inline std::wstring ansiToWide(std::string_view ansi) { return toWide(ansi, CP_ACP); }
+
+inline std::string wideToAnsi(std::wstring_view wide) {
+  if (wide.empty() || wide.size() > INT_MAX) return {};
+  const int length = static_cast<int>(wide.size());
+  const int ansiLength =
+      WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  if (ansiLength <= 0) return {};
+  std::string ansi(static_cast<std::size_t>(ansiLength), '\0');
+  const int written = WideCharToMultiByte(CP_ACP, 0, wide.data(), length, ansi.data(), ansiLength,
+                                          nullptr, nullptr);
+  ansi.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+  return ansi;
+}
+
+// Window handles travel through the ports as integers.
+inline HWND toHwnd(std::intptr_t id) { return reinterpret_cast<HWND>(id); }
+inline std::intptr_t toId(HWND h) { return reinterpret_cast<std::intptr_t>(h); }
+
+}  // namespace pointseek::win32

@@ -1,0 +1,32 @@
+// The system web-browser control inside a view of ours, hosted through the control
+// container window that atl.dll offers, with the browser's events fed back to the view.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "app/ui/html_view.h"
+
+namespace pointseek::win32 {
+
+class Win32HtmlHost final : public ui::HtmlHost {
+ public:
+  explicit Win32HtmlHost(HINSTANCE instance) : instance_(instance) {}
+
+  // Null when the control cannot be hosted: the view then stays blank.
+  std::unique_ptr<ui::HtmlBrowser> createBrowser(ui::WindowId host,
+                                                 ui::HtmlEvents& events) override;
+
+ private:
+  bool loadContainer();
+
+  HINSTANCE instance_;
+  // atl.dll stays loaded for the life of the process: its window class serves every view.
+  HMODULE atl_ = nullptr;
+  bool containerReady_ = false;
+  using GetControlFn = HRESULT(WINAPI*)(HWND, IUnknown**);
+  GetControlFn getControl_ = nullptr;
+};
+
+}  // namespace pointseek::win32

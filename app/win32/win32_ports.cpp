@@ -1,0 +1,156 @@
+#include "app/win32/win32_ports.h"
+
+#include <cstring>
+
+#include "app/win32/wide_text.h"
+#include "hooklib/win32/hook_exports.h"
+
+namespace pointseek::win32 {
+namespace {
+
+// The single-instance word. The section is marked shared, so the system maps one copy of it
+// into every process running this program, for as long as any of them runs.
+__attribute__((section("Shared"), shared)) volatile LONG g_instanceFlag = 0;
+
+HKEY rootKey(ui::RegistryRoot root) {
+  return root == ui::RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+}
+
+HKEY toKey(ui::RegistryKey key) { return reinterpret_cast<HKEY>(key); }
+
+}  // namespace
+
+long Win32Registry::createKey(ui::RegistryRoot root, const std::string& path,
+                              ui::RegistryKey& out) {
+  HKEY key = nullptr;
+  char noClass[] = "";
+  DWORD disposition = 0;
+  const LONG r = RegCreateKeyExA(rootKey(root), path.c_str(), 0, noClass, REG_OPTION_NON_VOLATILE,
+                                 KEY_ALL_ACCESS, nullptr, &key, &disposition);
+  if (r == ERROR_SUCCESS) out = reinterpret_cast<ui::RegistryKey>(key);
+  return r;
+}
+
+long Win32Registry::openKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& out) {
+  HKEY key = nullptr;
+  const LONG r = RegOpenKeyExA(rootKey(root), path.c_str(), 0, KEY_ALL_ACCESS, &key);
+  if (r == ERROR_SUCCESS) out = reinterpret_cast<ui::RegistryKey>(key);
+  return r;
+}
+
+long Win32Registry::queryDword(ui::RegistryKey key, const std::string& name, int32_t& value) {
+  // Four bytes at most; the caller's value changes only when the read succeeds.
+  int32_t read = value;
+  DWORD size = sizeof read;
+  const LONG r = RegQueryValueExA(toKey(key), name.c_str(), nullptr, nullptr,
+                                  reinterpret_cast<BYTE*>(&read), &size);
+  if (r == ERROR_SUCCESS) value = read;
+  return r;
+}
+
+long Win32Registry::setDword(ui::RegistryKey key, const std::string& name, int32_t value) {
+  return RegSetValueExA(toKey(key), name.c_str(), 0, REG_DWORD,
+                        reinterpret_cast<const BYTE*>(&value), sizeof value);
+}
+
+long Win32Registry::setString(ui::RegistryKey key, const std::string& name,
+                              const std::string& bytesWithNul) {
+  return RegSetValueExA(toKey(key), name.c_str(), 0, REG_SZ,
+                        reinterpret_cast<const BYTE*>(bytesWithNul.data()),
+                        static_cast<DWORD>(bytesWithNul.size()));
+}
+
+bool Win32Clipboard::hasText() { return IsClipboardFormatAvailable(CF_TEXT) != FALSE; }
+
+bool Win32Clipboard::open(ui::WindowId owner) { return OpenClipboard(toHwnd(owner)) != FALSE; }
+
+bool Win32Clipboard::empty() { return EmptyClipboard() != FALSE; }
+
+std::optional<std::string> Win32Clipboard::text() {
+  HANDLE data = GetClipboardData(CF_TEXT);
+  if (data == nullptr) return std::nullopt;
+  const auto* bytes = static_cast<const char*>(GlobalLock(data));
+  if (bytes == nullptr) return std::nullopt;
+  // Another program's block may lack its terminating zero: never read past its end.
+  const SIZE_T size = GlobalSize(data);
+  const void* end = std::memchr(bytes, '\0', size);
+  const std::size_t length =
+      end ? static_cast<std::size_t>(static_cast<const char*>(end) - bytes) : size;
+  std::string text(bytes, length);
+  GlobalUnlock(data);
+  return text;
+}
+
+void Win32Clipboard::close() { CloseClipboard(); }
+
+ui::CursorHandle Win32Cursors::loadStandard(int id) {
+  return reinterpret_cast<ui::CursorHandle>(LoadCursorW(nullptr, MAKEINTRESOURCEW(id)));
+}
+
+ui::CursorHandle Win32Cursors::loadResource(int id) {
+  return reinterpret_cast<ui::CursorHandle>(LoadCursorW(instance_, MAKEINTRESOURCEW(id)));
+}
+
+ui::CursorHandle Win32Cursors::copy(ui::CursorHandle c) {
+  return reinterpret_cast<ui::CursorHandle>(CopyIcon(reinterpret_cast<HICON>(c)));
+}
+
+bool Win32Cursors::setSystemCursor(ui::CursorHandle c, int id) {
+  return SetSystemCursor(reinterpret_cast<HCURSOR>(c), static_cast<DWORD>(id)) != FALSE;
+}
+
+int Win32HookLibrary::installHook(ui::WindowId window, int type, int a, int b) {
+  return InstallHook(toHwnd(window), type, a, b);
+}
+
+bool Win32InstanceFlag::testAndSet() {
+  return InterlockedCompareExchange(&g_instanceFlag, 1, 0) == 0;
+}
+
+std::string Win32ProcessInfo::modulePath() {
+  char path[200] = {};
+  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  return std::string(path, length < sizeof path ? length : sizeof path - 1);
+}
+
+ui::WindowId Win32Desktop::findWindow(const char* className, const char* title) {
+  return toId(FindWindowA(className, title));
+}
+
+std::optional<ui::Rect> Win32Desktop::windowRect(ui::WindowId w) {
+  RECT r{};
+  if (!GetWindowRect(toHwnd(w), &r)) return std::nullopt;
+  return ui::Rect{r.left, r.top, r.right, r.bottom};
+}
+
+ui::WindowId Win32Desktop::foreground() { return toId(GetForegroundWindow()); }
+
+bool Win32Desktop::setForeground(ui::WindowId w) { return SetForegroundWindow(toHwnd(w)) != FALSE; }
+
+std::string Win32Desktop::className(ui::WindowId w) {
+  char name[256] = {};
+  const int length = GetClassNameA(toHwnd(w), name, sizeof name);
+  return length > 0 ? std::string(name, static_cast<std::size_t>(length)) : std::string();
+}
+
+ui::Size Win32Desktop::screenSize() {
+  return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+void Win32Input::key(uint8_t vk, bool up) { keybd_event(vk, 0, up ? KEYEVENTF_KEYUP : 0, 0); }
+
+void Win32Input::mouseButton(uint32_t flags) { mouse_event(flags, 0, 0, 0, 0); }
+
+void Win32Input::setCursorPos(ui::Point p) { SetCursorPos(p.x, p.y); }
+
+ui::Point Win32Input::cursorPos() {
+  POINT p{};
+  GetCursorPos(&p);
+  return {p.x, p.y};
+}
+
+bool Win32Input::keyDownNow(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
+
+void Win32Input::sleep(int ms) { Sleep(static_cast<DWORD>(ms)); }
+
+}  // namespace pointseek::win32

@@ -1,0 +1,79 @@
+// The Win32 adapters of the program's smaller ports: registry, clipboard, cursors, the hook
+// library, the single-instance flag, the process, other windows and synthesised input.
+#pragma once
+
+#include <windows.h>
+
+#include "app/ui/ports.h"
+
+namespace pointseek::win32 {
+
+class Win32Registry final : public ui::Registry {
+ public:
+  long createKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& out) override;
+  long openKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& out) override;
+  long queryDword(ui::RegistryKey key, const std::string& name, int32_t& value) override;
+  long setDword(ui::RegistryKey key, const std::string& name, int32_t value) override;
+  long setString(ui::RegistryKey key, const std::string& name,
+                 const std::string& bytesWithNul) override;
+};
+
+class Win32Clipboard final : public ui::Clipboard {
+ public:
+  bool hasText() override;
+  bool open(ui::WindowId owner) override;
+  bool empty() override;
+  std::optional<std::string> text() override;
+  void close() override;
+};
+
+class Win32Cursors final : public ui::Cursors {
+ public:
+  explicit Win32Cursors(HINSTANCE instance) : instance_(instance) {}
+  ui::CursorHandle loadStandard(int id) override;
+  ui::CursorHandle loadResource(int id) override;
+  ui::CursorHandle copy(ui::CursorHandle c) override;
+  bool setSystemCursor(ui::CursorHandle c, int id) override;
+
+ private:
+  HINSTANCE instance_;
+};
+
+// InstallHook of PointSeekHook.dll, imported by name.
+class Win32HookLibrary final : public ui::HookLibrary {
+ public:
+  int installHook(ui::WindowId window, int type, int a, int b) override;
+};
+
+// A word in the program's "Shared" section: one copy for every running copy of the program.
+class Win32InstanceFlag final : public ui::InstanceFlag {
+ public:
+  bool testAndSet() override;
+};
+
+class Win32ProcessInfo final : public ui::ProcessInfo {
+ public:
+  std::string modulePath() override;
+};
+
+class Win32Desktop final : public ui::Desktop {
+ public:
+  ui::WindowId findWindow(const char* className, const char* title) override;
+  std::optional<ui::Rect> windowRect(ui::WindowId w) override;
+  ui::WindowId foreground() override;
+  bool setForeground(ui::WindowId w) override;
+  std::string className(ui::WindowId w) override;
+  ui::Size screenSize() override;
+};
+
+class Win32Input final : public ui::Input {
+ public:
+  void key(uint8_t vk, bool up) override;
+  void mouseButton(uint32_t flags) override;
+  void setCursorPos(ui::Point p) override;
+  ui::Point cursorPos() override;
+  bool keyDownNow(int vk) override;
+  void sleep(int ms) override;
+};
+
+}  // namespace pointseek::win32

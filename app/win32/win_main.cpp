@@ -1,0 +1,46 @@
+// PointSeek.exe: the Win32 adapters of every port, handed to the tray program in one piece.
+#include <windows.h>
+#include <ole2.h>
+
+#include "app/shell/web_pane_app.h"
+#include "app/ui/platform.h"
+#include "app/win32/win32_code_page.h"
+#include "app/win32/win32_files.h"
+#include "app/win32/win32_html_host.h"
+#include "app/win32/win32_ports.h"
+#include "app/win32/win32_shell.h"
+#include "app/win32/win32_window_system.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  using namespace pointseek::win32;
+  // The hosted browser control needs OLE on this, the program's only thread.
+  const HRESULT ole = OleInitialize(nullptr);
+
+  int exitCode = 0;
+  {
+    Win32WindowSystem windows(instance);
+    Win32HtmlHost html(instance);
+    Win32Registry registry;
+    Win32Clipboard clipboard;
+    Win32Cursors cursors(instance);
+    Win32HookLibrary hooks;
+    Win32InstanceFlag instanceFlag;
+    Win32ProcessInfo process;
+    Win32Desktop desktop;
+    Win32Input input;
+    Win32Shell shell;
+    Win32CodePage codePage;
+    Win32Files files;
+    pointseek::ui::Platform platform{windows, html,         registry, clipboard, cursors,
+                                     hooks,   instanceFlag, process,  desktop,   input,
+                                     shell,   codePage,     files};
+    try {
+      exitCode = pointseek::RunPointSeek(platform);
+    } catch (...) {
+      exitCode = 1;
+    }
+  }
+
+  if (SUCCEEDED(ole)) OleUninitialize();
+  return exitCode;
+}

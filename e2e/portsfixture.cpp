@@ -1,0 +1,195 @@
+// Drives the tray program's smaller Win32 adapters (registry, clipboard, cursors, process,
+// desktop, input) in a real Wine session and logs one line per finding, for the Wine check
+// to compare with what the ports promise.
+//
+//   portsfixture.exe --log PATH
+#include <windows.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/win32/win32_ports.h"
+
+namespace {
+
+using namespace pointseek;
+
+FILE* g_log = nullptr;
+
+void logLine(const char* format, ...) {
+  if (g_log == nullptr) return;
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(g_log, format, args);
+  va_end(args);
+  std::fputc('\n', g_log);
+  std::fflush(g_log);
+}
+
+// "导航 ab" in the ANSI code page 936.
+const std::string NavGbk = "\xb5\xbc\xba\xbd ab";
+
+void putClipboard(UINT format, const void* data, std::size_t size) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (block == nullptr) return;
+  std::memcpy(GlobalLock(block), data, size);
+  GlobalUnlock(block);
+  if (SetClipboardData(format, block) == nullptr) GlobalFree(block);
+}
+
+void registry() {
+  win32::Win32Registry reg;
+  const std::string path = "Software\\PointSeekE2E\\Ports";
+  ui::RegistryKey key = 0;
+  logLine("open missing %ld", reg.openKey(ui::RegistryRoot::CurrentUser, path, key));
+  const long created = reg.createKey(ui::RegistryRoot::CurrentUser, path, key);
+  logLine("create %ld key %d", created, key != 0 ? 1 : 0);
+  int32_t value = 42;
+  const long missing = reg.queryDword(key, "Number", value);
+  logLine("query missing %ld value %d", missing, value);
+  logLine("set %ld", reg.setDword(key, "Number", -7));
+  const long read = reg.queryDword(key, "Number", value);
+  logLine("query %ld value %d", read, value);
+  const std::string text("Z:\\a\\b.exe", 11);  // with its terminating zero
+  logLine("set string %ld", reg.setString(key, "Text", text));
+  char stored[32] = {};
+  DWORD size = sizeof stored;
+  DWORD type = 0;
+  RegQueryValueExA(reinterpret_cast<HKEY>(key), "Text", nullptr, &type,
+                   reinterpret_cast<BYTE*>(stored), &size);
+  logLine("string type %lu size %lu text %s", type, size, stored);
+  ui::RegistryKey again = 0;
+  logLine("open existing %ld", reg.openKey(ui::RegistryRoot::CurrentUser, path, again));
+}
+
+void clipboard(HWND owner) {
+  win32::Win32Clipboard clip;
+  logLine("clip open %d", clip.open(reinterpret_cast<ui::WindowId>(owner)) ? 1 : 0);
+  logLine("clip empty %d", clip.empty() ? 1 : 0);
+  clip.close();
+  logLine("clip has text %d", clip.hasText() ? 1 : 0);
+
+  // Text in ANSI bytes reads back as the same bytes.
+  clip.open(reinterpret_cast<ui::WindowId>(owner));
+  clip.empty();
+  putClipboard(CF_TEXT, (NavGbk + '\0').c_str(), NavGbk.size() + 1);
+  clip.close();
+  clip.open(reinterpret_cast<ui::WindowId>(owner));
+  const auto ansi = clip.text();
+  clip.close();
+  logLine("clip ansi %s", ansi && *ansi == NavGbk ? "same" : "different");
+
+  // Unicode text put there by another program comes out in the ANSI code page.
+  clip.open(reinterpret_cast<ui::WindowId>(owner));
+  clip.empty();
+  const wchar_t wide[] = L"\u5bfc\u822a ab";
+  putClipboard(CF_UNICODETEXT, wide, sizeof wide);
+  clip.close();
+  logLine("clip has text %d", clip.hasText() ? 1 : 0);
+  clip.open(reinterpret_cast<ui::WindowId>(owner));
+  const auto converted = clip.text();
+  clip.close();
+  logLine("clip converted %s", converted && *converted == NavGbk ? "same" : "different");
+
+  clip.open(reinterpret_cast<ui::WindowId>(owner));
+  clip.empty();
+  clip.close();
+  clip.open(reinterpret_cast<ui::WindowId>(owner));
+  logLine("clip none %d", clip.text() ? 0 : 1);
+  clip.close();
+}
+
+void cursors() {
+  win32::Win32Cursors cur(GetModuleHandleW(nullptr));
+  constexpr int Arrow = 32512;
+  const ui::CursorHandle arrow = cur.loadStandard(Arrow);
+  logLine("cursor standard %d", arrow != 0 ? 1 : 0);
+  const ui::CursorHandle copy = cur.copy(arrow);
+  logLine("cursor copy %d", copy != 0 && copy != arrow ? 1 : 0);
+  logLine("cursor resource missing %d", cur.loadResource(9999) == 0 ? 1 : 0);
+  logLine("cursor set %d", cur.setSystemCursor(copy, Arrow) ? 1 : 0);
+}
+
+void processAndDesktop(HWND window) {
+  win32::Win32ProcessInfo process;
+  const std::string path = process.modulePath();
+  const std::string tail = "\\portsfixture.exe";
+  logLine("module path %s", path.size() > tail.size() &&
+                                    path.compare(path.size() - tail.size(), tail.size(), tail) == 0
+                                ? "ends with the program's name"
+                                : path.c_str());
+
+  win32::Win32Desktop desktop;
+  const ui::WindowId found = desktop.findWindow("PointSeekE2EPorts", nullptr);
+  logLine("find window %d", found == reinterpret_cast<ui::WindowId>(window) ? 1 : 0);
+  logLine("find missing %d", desktop.findWindow("PointSeekE2ENoSuchClass", nullptr) == 0 ? 1 : 0);
+  if (const auto r = desktop.windowRect(found))
+    logLine("rect %d %d %d %d", r->left, r->top, r->right, r->bottom);
+  logLine("rect missing %d", desktop.windowRect(0).has_value() ? 0 : 1);
+  logLine("class %s", desktop.className(found).c_str());
+  const ui::Size screen = desktop.screenSize();
+  logLine("screen %d %d", screen.cx, screen.cy);
+}
+
+// Lets the system deliver what was synthesised before the key state is read.
+void pump(int ms) {
+  const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
+  MSG msg;
+  while (GetTickCount() < end) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(10);
+  }
+}
+
+void input(HWND window) {
+  SetForegroundWindow(window);
+  pump(100);
+  win32::Win32Input in;
+  in.setCursorPos({321, 234});
+  const ui::Point p = in.cursorPos();
+  logLine("cursor at %d %d", p.x, p.y);
+  in.key(VK_SHIFT, false);
+  pump(100);
+  logLine("shift down %d", in.keyDownNow(VK_SHIFT) ? 1 : 0);
+  in.key(VK_SHIFT, true);
+  pump(100);
+  logLine("shift up %d", in.keyDownNow(VK_SHIFT) ? 0 : 1);
+}
+
+const char* argument(int argc, char** argv, const char* name) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* logPath = argument(argc, argv, "--log");
+  if (logPath == nullptr) {
+    std::fputs("usage: portsfixture --log PATH\n", stderr);
+    return 2;
+  }
+  g_log = std::fopen(logPath, "w");
+
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = DefWindowProcW;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"PointSeekE2EPorts";
+  RegisterClassW(&wc);
+  HWND window = CreateWindowExW(0, wc.lpszClassName, L"ports", WS_POPUP | WS_VISIBLE, 600, 300, 120,
+                                80, nullptr, nullptr, wc.hInstance, nullptr);
+
+  registry();
+  clipboard(window);
+  cursors();
+  processAndDesktop(window);
+  input(window);
+
+  DestroyWindow(window);
+  logLine("done");
+  if (g_log) std::fclose(g_log);
+  return 0;
+}

@@ -1,0 +1,120 @@
+// Looks at and drives top-level windows of other programs for the tray program's Wine check.
+//
+//   windowprobe exists  CLASS TITLE      exit 0 when such a window exists
+//   windowprobe texts   CLASS TITLE      prints the window's title, then its children's texts
+//   windowprobe classes CLASS TITLE      prints the class names of the window's descendants
+//   windowprobe sizes   CLASS TITLE      prints "client W H" of the window, then "CLASS W H"
+//                                        for each of its descendants
+//   windowprobe command CLASS TITLE ID   posts WM_COMMAND ID to the window
+//
+// CLASS or TITLE "-" matches any. Texts are printed as UTF-8, one per line. Exit 1 when no
+// window matches, 2 on a usage error. Arguments are read as UTF-16, so Chinese titles work.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+std::string toUtf8(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
+                                    0, nullptr, nullptr);
+  std::string out(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+  if (n > 0)
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n,
+                        nullptr, nullptr);
+  return out;
+}
+
+std::wstring textOf(HWND window) {
+  wchar_t buffer[1024] = {};
+  const int n = GetWindowTextW(window, buffer, 1024);
+  return std::wstring(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+void printLine(const std::wstring& text) {
+  const std::string utf8 = toUtf8(text);
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+BOOL CALLBACK printChild(HWND child, LPARAM) {
+  printLine(textOf(child));
+  return TRUE;
+}
+
+std::wstring classOf(HWND window) {
+  wchar_t name[256] = {};
+  const int n = GetClassNameW(window, name, 256);
+  return std::wstring(name, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+BOOL CALLBACK printClass(HWND child, LPARAM) {
+  printLine(classOf(child));
+  return TRUE;
+}
+
+std::wstring sizeText(const RECT& r) {
+  return std::to_wstring(r.right - r.left) + L" " + std::to_wstring(r.bottom - r.top);
+}
+
+BOOL CALLBACK printSize(HWND child, LPARAM) {
+  RECT r{};
+  GetWindowRect(child, &r);
+  printLine(classOf(child) + L" " + sizeText(r));
+  return TRUE;
+}
+
+int usage() {
+  std::fputs("usage: windowprobe exists|texts|classes|sizes CLASS TITLE | command CLASS TITLE ID\n",
+             stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main() {
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (argv == nullptr || argc < 4) return usage();
+  const std::wstring verb = argv[1];
+  const wchar_t* title = std::wcscmp(argv[3], L"-") == 0 ? nullptr : argv[3];
+  const wchar_t* className = std::wcscmp(argv[2], L"-") == 0 ? nullptr : argv[2];
+  HWND window = FindWindowW(className, title);
+
+  int rc = 0;
+  if (verb == L"exists") {
+    rc = window != nullptr ? 0 : 1;
+  } else if (verb == L"texts") {
+    if (window == nullptr) {
+      rc = 1;
+    } else {
+      printLine(textOf(window));
+      EnumChildWindows(window, printChild, 0);
+    }
+  } else if (verb == L"classes") {
+    if (window == nullptr)
+      rc = 1;
+    else
+      EnumChildWindows(window, printClass, 0);
+  } else if (verb == L"sizes") {
+    RECT client{};
+    if (window == nullptr || !GetClientRect(window, &client)) {
+      rc = 1;
+    } else {
+      printLine(L"client " + sizeText(client));
+      EnumChildWindows(window, printSize, 0);
+    }
+  } else if (verb == L"command" && argc >= 5) {
+    const long id = std::wcstol(argv[4], nullptr, 10);
+    rc = window != nullptr && PostMessageW(window, WM_COMMAND, static_cast<WPARAM>(id), 0) ? 0 : 1;
+  } else {
+    rc = usage();
+  }
+  std::fflush(stdout);
+  LocalFree(argv);
+  return rc;
+}

@@ -1,0 +1,126 @@
+# Shared by the Wine checks (sourced, not run): a private Xvfb display, a fresh Wine prefix
+# with the settings that make Wine dependable without a window manager, polling with
+# deadlines, and PASS/FAIL reporting. Everything it starts ends in session_cleanup.
+#
+# The sourcing script sets OUT (an existing output directory) first, then calls
+# session_require_wine, session_start_display and session_boot_prefix.
+# Functions below are called through wait_for, which shellcheck cannot follow.
+# shellcheck disable=SC2317 shell=bash
+
+SESSION_RUN=$(mktemp -d "${TMPDIR:-/tmp}/pointseek-wine.XXXXXX")
+SESSION_XVFB_PID=""
+SESSION_DISPLAY=""
+SESSION_FAILS=0
+
+is_root() { [ "$(id -u)" -eq 0 ]; }
+
+session_cleanup() {
+  if [ -n "$SESSION_DISPLAY" ]; then
+    WINEPREFIX="$SESSION_RUN/prefix" wineserver -k 2>/dev/null
+  fi
+  if [ -n "$SESSION_XVFB_PID" ]; then
+    kill "$SESSION_XVFB_PID" 2>/dev/null
+    wait "$SESSION_XVFB_PID" 2>/dev/null
+  fi
+  rm -rf "$SESSION_RUN"
+}
+
+now_ms() { date +%s%3N; }
+
+# wait_for SECONDS WHAT COMMAND...: polls COMMAND until it succeeds or the deadline passes;
+# a COMMAND status of 3 means it will never succeed.
+wait_for() {
+  local secs=$1 what=$2 rc
+  shift 2
+  local end=$(($(now_ms) + secs * 1000))
+  while true; do
+    "$@"
+    rc=$?
+    [ "$rc" -eq 0 ] && return 0
+    if [ "$rc" -eq 3 ]; then
+      echo "FAIL: no $what: gave up"
+      return 1
+    fi
+    if [ "$(now_ms)" -ge "$end" ]; then
+      echo "FAIL: no $what within ${secs}s"
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+pass() { echo "PASS: $*"; }
+fail() {
+  echo "FAIL: $*"
+  SESSION_FAILS=$((SESSION_FAILS + 1))
+}
+
+# Wine is the one thing whose absence skips a check; install it when we may.
+session_require_wine() {
+  if ! command -v wine >/dev/null 2>&1 && is_root && command -v apt-get >/dev/null 2>&1; then
+    echo "wine not found, installing it"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y wine64 wine >/dev/null 2>&1 ||
+      { apt-get update >/dev/null 2>&1 &&
+        DEBIAN_FRONTEND=noninteractive apt-get install -y wine64 wine >/dev/null 2>&1; }
+  fi
+  if ! command -v wine >/dev/null 2>&1 || ! command -v wineserver >/dev/null 2>&1; then
+    echo "SKIP: wine is not installed and could not be installed"
+    exit 77
+  fi
+  local tool
+  for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
+  done
+  # Without the Chinese UTF-8 locale, Wine gets no ANSI code page 936.
+  if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
+    if is_root && [ -f /etc/locale.gen ] && command -v locale-gen >/dev/null 2>&1; then
+      sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
+      grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >>/etc/locale.gen
+      locale-gen >/dev/null
+    else
+      echo "warning: locale zh_CN.UTF-8 is missing; Wine runs with another code page"
+    fi
+  fi
+}
+
+# A display number nobody uses, from BASE on. The lock file names the server that owns a
+# number, so a race with another server is noticed.
+xvfb_owns() {
+  kill -0 "$SESSION_XVFB_PID" 2>/dev/null || return 3
+  [ -S "/tmp/.X11-unix/X$1" ] && [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$SESSION_XVFB_PID" ]
+}
+session_start_display() {
+  local base=$1 n tries
+  n=$((base + $$ % 300))
+  for ((tries = 0; tries < 40; tries++, n++)); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 2>"$OUT/xvfb.log" &
+    SESSION_XVFB_PID=$!
+    if wait_for 10 "Xvfb on :$n" xvfb_owns "$n" >/dev/null; then
+      SESSION_DISPLAY=":$n"
+      break
+    fi
+    kill "$SESSION_XVFB_PID" 2>/dev/null
+    wait "$SESSION_XVFB_PID" 2>/dev/null
+    SESSION_XVFB_PID=""
+  done
+  [ -n "$SESSION_DISPLAY" ] || { echo "FAIL: could not start Xvfb on a free display"; exit 1; }
+  export DISPLAY="$SESSION_DISPLAY"
+}
+
+# Boots the prefix with Mono and Gecko off, so that no offer to install them holds up
+# wineboot; the programs themselves then run with the system's own DLL choice for the
+# browser engine (WINEDLLOVERRIDES as given by the caller, default: Mono off only).
+session_boot_prefix() {
+  export WINEPREFIX="$SESSION_RUN/prefix" WINEDEBUG=-all LC_ALL=zh_CN.UTF-8
+  echo "display $DISPLAY, prefix $WINEPREFIX"
+  echo "booting the Wine prefix"
+  WINEDLLOVERRIDES="mscoree,mshtml=" timeout 180 wineboot -i >"$OUT/wineboot.log" 2>&1 ||
+    { echo "FAIL: wineboot -i failed"; exit 1; }
+  export WINEDLLOVERRIDES="${1:-mscoree=}"
+  # Without a window manager, unmanaged windows keep Wine from stalling on hide and destroy.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$OUT/wineboot.log" 2>&1 ||
+    { echo "FAIL: could not set the X11 driver option"; exit 1; }
+}
+
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
