@@ -13,6 +13,15 @@ constexpr int buttonIndex(MouseButton b) { return static_cast<int>(b); }
 
 bool isAlt(uint32_t vk) { return vk == 18 || vk == 164 || vk == 165; }
 
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+  return true;
+}
+
 }  // namespace
 
 bool isValidLabel(std::string_view label) {
@@ -100,14 +109,20 @@ class SimDesktop::Host final : public HookHost {
  private:
   void post(WindowId target, uint32_t message, std::intptr_t w, std::intptr_t l) {
     const std::string args = d_.argText(w) + " " + d_.argText(l);
-    if (message == protocol::HookEventMessage && target == d_.mainWindow()) {
-      d_.emit("event " + args);
-    } else if (d_.isWindow(target)) {
-      d_.emit("post " + d_.label(target) + " " + std::to_string(message) + " " + args);
-    } else {
+    // Events for the window the library reports to: `main`, or a running program's frame.
+    const bool receiver = target == d_.mainWindow() ||
+                          (target != 0 && target == d_.shared_->mainWindow.window());
+    if (!d_.isWindow(target)) {
       // PostMessage to a window that does not exist fails; the post is lost.
       d_.note("lost post " + std::to_string(target) + " " + std::to_string(message) + " " + args);
+      return;
     }
+    if (message == protocol::HookEventMessage && receiver) {
+      d_.emit("event " + args);
+    } else {
+      d_.emit("post " + d_.label(target) + " " + std::to_string(message) + " " + args);
+    }
+    if (ProcessQueue* q = d_.queueOf(target)) q->posted(target, message, w, l);
   }
 
   SimDesktop& d_;
@@ -119,6 +134,7 @@ SimDesktop::SimDesktop() : shared_(std::make_unique<HookShared>()), host_(std::m
   main.spec.label = "main";
   main.spec.className = "PointSeekMain";
   main.process = 0;
+  main.z = nextZ_++;
   windows_.push_back(std::move(main));
 }
 
@@ -140,26 +156,59 @@ void SimDesktop::wait(int64_t ms) {
 
 WindowId SimDesktop::addWindow(const WindowSpec& spec) {
   if (!isValidLabel(spec.label) || window(spec.label) != 0) return 0;
-  int process = 0;
+  if (spec.process >= processCount()) return 0;
+  int process = spec.process;
   if (spec.parent != 0) {
     const Window* p = find(spec.parent);
     if (p == nullptr) return 0;
-    process = p->process;
-  } else {
-    process = static_cast<int>(processes_.size());
-    processes_.emplace_back();
+    if (process < 0) process = p->process;
+  } else if (process < 0) {
+    process = addProcess();
   }
   Window w;
   w.spec = spec;
   w.process = process;
+  w.z = nextZ_++;
   windows_.push_back(std::move(w));
-  return FirstWindowHandle + static_cast<WindowId>(windows_.size() - 1) * WindowHandleStep;
+  return handleAt(windows_.size() - 1);
+}
+
+void SimDesktop::destroyWindow(WindowId w) {
+  Window* win = find(w);
+  if (win == nullptr) return;
+  // Children first; handles only grow, so a child always comes after its parent.
+  for (size_t i = windows_.size(); i-- > 0;)
+    if (windows_[i].alive && windows_[i].spec.parent == w) destroyWindow(handleAt(i));
+  win->alive = false;
+  if (foreground_ == w) foreground_ = 0;
+  for (WindowId& cap : capture_)
+    if (cap == w) cap = 0;
+}
+
+std::string SimDesktop::freeLabel(std::string_view base) const {
+  std::string label(base);
+  for (int n = 2; window(label) != 0; ++n) label = std::string(base) + "-" + std::to_string(n);
+  return label;
+}
+
+int SimDesktop::addProcess() {
+  processes_.emplace_back();
+  return static_cast<int>(processes_.size() - 1);
+}
+
+void SimDesktop::attachQueue(int process, ProcessQueue* queue) {
+  if (process >= 0 && process < processCount()) processes_[static_cast<size_t>(process)].queue = queue;
+}
+
+ProcessQueue* SimDesktop::queueOf(WindowId w) const {
+  const Window* win = find(w);
+  return win ? processes_[static_cast<size_t>(win->process)].queue : nullptr;
 }
 
 const SimDesktop::Window* SimDesktop::find(WindowId w) const {
   if (w < FirstWindowHandle || (w - FirstWindowHandle) % WindowHandleStep != 0) return nullptr;
   const auto i = static_cast<size_t>((w - FirstWindowHandle) / WindowHandleStep);
-  return i < windows_.size() ? &windows_[i] : nullptr;
+  return i < windows_.size() && windows_[i].alive ? &windows_[i] : nullptr;
 }
 
 SimDesktop::Window* SimDesktop::find(WindowId w) {
@@ -168,8 +217,7 @@ SimDesktop::Window* SimDesktop::find(WindowId w) {
 
 WindowId SimDesktop::window(std::string_view label) const {
   for (size_t i = 0; i < windows_.size(); ++i)
-    if (windows_[i].spec.label == label)
-      return FirstWindowHandle + static_cast<WindowId>(i) * WindowHandleStep;
+    if (windows_[i].alive && windows_[i].spec.label == label) return handleAt(i);
   return 0;
 }
 
@@ -203,8 +251,71 @@ std::optional<Rect> SimDesktop::rect(WindowId w) const {
 std::vector<WindowId> SimDesktop::windows() const {
   std::vector<WindowId> out;
   for (size_t i = 0; i < windows_.size(); ++i)
-    out.push_back(FirstWindowHandle + static_cast<WindowId>(i) * WindowHandleStep);
+    if (windows_[i].alive) out.push_back(handleAt(i));
   return out;
+}
+
+void SimDesktop::setRect(WindowId w, std::optional<Rect> r) {
+  if (Window* win = find(w)) win->spec.rect = r;
+}
+
+void SimDesktop::setTitle(WindowId w, std::string title) {
+  if (Window* win = find(w)) win->spec.title = std::move(title);
+}
+
+void SimDesktop::setVisible(WindowId w, bool visible) {
+  if (Window* win = find(w)) win->spec.visible = visible;
+}
+
+bool SimDesktop::isVisible(WindowId w) const {
+  const Window* win = find(w);
+  return win && win->spec.visible;
+}
+
+bool SimDesktop::isShown(WindowId w) const {
+  for (const Window* win = find(w); win != nullptr; win = find(win->spec.parent))
+    if (!win->spec.visible) return false;
+  return isWindow(w);
+}
+
+void SimDesktop::setTopmost(WindowId w, bool topmost) {
+  if (Window* win = find(w)) win->topmost = topmost;
+}
+
+bool SimDesktop::isTopmost(WindowId w) const {
+  const Window* win = find(w);
+  return win && topBand(*win);
+}
+
+bool SimDesktop::topBand(const Window& w) const {
+  const Window* top = &w;
+  while (const Window* p = find(top->spec.parent)) top = p;
+  return top->topmost;
+}
+
+void SimDesktop::raise(WindowId w) {
+  Window* win = find(w);
+  if (win == nullptr) return;
+  win->z = nextZ_++;
+  for (size_t i = 0; i < windows_.size(); ++i)
+    if (windows_[i].alive && windows_[i].spec.parent == w) raise(handleAt(i));
+}
+
+WindowId SimDesktop::findWindow(const char* className, const char* title) const {
+  const Window* best = nullptr;
+  WindowId bestHandle = 0;
+  for (size_t i = 0; i < windows_.size(); ++i) {
+    const Window& w = windows_[i];
+    if (!w.alive || w.spec.parent != 0) continue;
+    if (className != nullptr && !equalsIgnoringCase(w.spec.className, className)) continue;
+    if (title != nullptr && !equalsIgnoringCase(w.spec.title, title)) continue;
+    const bool above = best == nullptr || (w.topmost != best->topmost ? w.topmost : w.z > best->z);
+    if (above) {
+      best = &w;
+      bestHandle = handleAt(i);
+    }
+  }
+  return bestHandle;
 }
 
 void SimDesktop::setForeground(WindowId w) {
@@ -223,9 +334,17 @@ HookLocal& SimDesktop::local(int process) {
 // ---- the hook library
 
 int SimDesktop::command(int type, int a, int b) {
-  const HookContext ctx{*shared_, trayLocal(), *host_};
-  const int r = pointseek::installHook(ctx, mainWindow(), type, a, b);
+  const int r = callInstallHook(0, mainWindow(), type, a, b);
   emit("result " + std::to_string(r));
+  return r;
+}
+
+int SimDesktop::callInstallHook(int process, WindowId window, int type, int a, int b) {
+  const HookContext ctx{*shared_, local(process), *host_};
+  const int outer = callingProcess_;
+  callingProcess_ = process;
+  const int r = pointseek::installHook(ctx, window, type, a, b);
+  callingProcess_ = outer;
   return r;
 }
 
@@ -284,7 +403,7 @@ Verdict SimDesktop::runChain(const Input& in) {
     if (!e.core) {
       v = e.inputFn(in);
     } else {
-      const HookContext ctx{*shared_, trayLocal(), *host_};
+      const HookContext ctx{*shared_, local(e.process), *host_};
       v = in.isMouse() ? mouseProc(ctx, mouseMessage(in), in.pt, mouseData(in))
                        : keyProc(ctx, 0, keyMessage(in), in.vk);
     }
@@ -294,11 +413,20 @@ Verdict SimDesktop::runChain(const Input& in) {
 }
 
 WindowId SimDesktop::mouseTarget(Point p) const {
-  for (size_t i = windows_.size(); i-- > 0;) {
-    const auto& r = windows_[i].spec.rect;
-    if (r && r->contains(p)) return FirstWindowHandle + static_cast<WindowId>(i) * WindowHandleStep;
+  const Window* best = nullptr;
+  WindowId bestHandle = 0;
+  bool bestTop = false;
+  for (size_t i = 0; i < windows_.size(); ++i) {
+    const Window& w = windows_[i];
+    if (!w.alive || !w.spec.rect || !w.spec.rect->contains(p) || !isShown(handleAt(i))) continue;
+    const bool top = topBand(w);
+    if (best == nullptr || (top != bestTop ? top : w.z > best->z)) {
+      best = &w;
+      bestHandle = handleAt(i);
+      bestTop = top;
+    }
   }
-  return foreground_;
+  return best ? bestHandle : foreground_;
 }
 
 WindowId SimDesktop::capturingWindow() const {
@@ -334,6 +462,7 @@ void SimDesktop::deliver(const Input& in) {
   if (w == nullptr) return;
   w->received.push_back(in);
   emit("deliver " + w->spec.label + " " + describe(in, false));
+  if (ProcessQueue* q = queueOf(target)) q->delivered(target, in);
 }
 
 void SimDesktop::retrieve(WindowId w, uint32_t message, int32_t x, int32_t y) {
@@ -380,6 +509,7 @@ HookHandle SimDesktop::installHook(HookKind kind) {
   ChainEntry e;
   e.kind = kind;
   e.core = true;
+  e.process = callingProcess_;
   return addHook(std::move(e));
 }
 
@@ -402,6 +532,11 @@ HookHandle SimDesktop::installMessageHook(MessageHook fn) {
 bool SimDesktop::installed(HookKind kind, HookHandle h) const {
   const auto& c = chain(kind);
   return std::any_of(c.begin(), c.end(), [h](const ChainEntry& e) { return e.handle == h; });
+}
+
+void SimDesktop::removeHooksOf(int process) {
+  for (auto* c : {&mouseChain_, &keyChain_, &messageChain_})
+    std::erase_if(*c, [process](const ChainEntry& e) { return e.core && e.process == process; });
 }
 
 bool SimDesktop::removeHook(HookHandle h) {
@@ -429,6 +564,8 @@ void SimDesktop::emit(std::string line) {
 }
 
 void SimDesktop::note(std::string_view comment) { emit("# " + std::string(comment)); }
+
+void SimDesktop::record(std::string line) { emit(std::move(line)); }
 
 std::string SimDesktop::argText(std::intptr_t v) const {
   if (const Window* w = find(v)) return w->spec.label;

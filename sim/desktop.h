@@ -37,7 +37,20 @@ struct WindowSpec {
   std::string className;   // bytes in the ANSI code page
   std::string title;       // bytes in the ANSI code page
   WindowId parent = 0;     // 0: a top-level window, which starts a process of its own
+                           // unless `process` names one
   std::optional<Rect> rect;
+  int process = -1;        // >= 0: the window belongs to that process (a program's windows)
+  bool visible = true;
+};
+
+// What a simulated program gives the desktop so that its windows receive what is posted
+// and delivered to them: the program's message queue.
+class ProcessQueue {
+ public:
+  virtual ~ProcessQueue() = default;
+  virtual void posted(WindowId target, uint32_t message, std::intptr_t wParam,
+                      std::intptr_t lParam) = 0;
+  virtual void delivered(WindowId target, const Input& in) = 0;
 };
 
 struct HeldButton {
@@ -77,9 +90,13 @@ class SimDesktop {
   int64_t now() const { return clock_; }
   void wait(int64_t ms);  // advances the clock, no trace line
 
-  // Adds a window; returns its handle, or 0 when the label is empty or taken, or the
-  // parent is unknown.
+  // Adds a window on top of the others; returns its handle, or 0 when the label is empty or
+  // taken, or the parent or process is unknown.
   WindowId addWindow(const WindowSpec& spec);
+  // Removes a window and its descendants; their handles stay unused and their labels free.
+  void destroyWindow(WindowId w);
+  // `base` when no live window has it, else `base-2`, `base-3`, ...
+  std::string freeLabel(std::string_view base) const;
   WindowId window(std::string_view label) const;  // 0 when unknown
   WindowId mainWindow() const { return FirstWindowHandle; }  // label "main", tray process
   bool isWindow(WindowId w) const;
@@ -88,13 +105,34 @@ class SimDesktop {
   std::string title(WindowId w) const;
   WindowId parent(WindowId w) const;
   std::optional<Rect> rect(WindowId w) const;
-  std::vector<WindowId> windows() const;  // in declaration order, main first
+  std::vector<WindowId> windows() const;  // live windows in declaration order, main first
+  void setRect(WindowId w, std::optional<Rect> r);
+  void setTitle(WindowId w, std::string title);
+  // A window is shown when it and all its ancestors are visible; only shown windows are
+  // under the pointer.
+  void setVisible(WindowId w, bool visible);
+  bool isVisible(WindowId w) const;  // the window's own flag
+  bool isShown(WindowId w) const;
+  // Z-order: topmost top-level windows (with their descendants) lie above all others; within
+  // a band, the window raised or added last lies on top.
+  void setTopmost(WindowId w, bool topmost);
+  bool isTopmost(WindowId w) const;
+  void raise(WindowId w);  // with its descendants
+  // FindWindow: the top-level window highest in the z-order with that class (and title),
+  // both compared without regard to ASCII case; hidden windows count. Null means any.
+  WindowId findWindow(const char* className, const char* title) const;
 
   void setForeground(WindowId w);  // 0 = none
   WindowId foreground() const { return foreground_; }
 
   // Processes: 0 is the tray program; each top-level window starts the next one.
   int processCount() const { return static_cast<int>(processes_.size()); }
+  int addProcess();  // a simulated program's own process
+  // Posts and deliveries to the process's windows also go to `queue` (null: detach).
+  void attachQueue(int process, ProcessQueue* queue);
+  ProcessQueue* queueOf(WindowId w) const;  // the queue of the window's process, or null
+  // Hooks installed from the process go (the system removes a dead thread's hooks).
+  void removeHooksOf(int process);
   int processOf(WindowId w) const;  // -1 when unknown
   HookLocal& local(int process);
   HookLocal& trayLocal() { return local(0); }
@@ -105,6 +143,9 @@ class SimDesktop {
   // ---- the hook library, driven as the tray program drives it
   int command(int type, int a = 0, int b = 0);  // InstallHook(main, ...), traces `result R`
   int option(int id, int value) { return command(10, id, value); }
+  // InstallHook(window, ...) called from `process`: the hooks it installs run with that
+  // process's local state. No trace line of its own.
+  int callInstallHook(int process, WindowId window, int type, int a, int b);
 
   // ---- user input; each returns the hooks' verdict
   Point pointer() const { return pointer_; }
@@ -117,6 +158,7 @@ class SimDesktop {
   // message hook chain in that window's process. Nothing happens with no message hook.
   void retrieve(WindowId w, uint32_t message, int32_t x, int32_t y);
   bool physicallyDown(MouseButton b) const;  // the user's hand on the mouse
+  bool keyDown(uint32_t vk) const { return keyDown_[vk & 0xFF]; }  // as passed input left it
 
   // ---- hook chains: the most recently installed hook runs first
   using InputHook = std::function<Verdict(const Input&)>;
@@ -133,6 +175,7 @@ class SimDesktop {
   // Also hands every trace line to `sink` as it is made.
   void setTraceSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
   void note(std::string_view comment);  // a `# ...` trace line
+  void record(std::string line);        // any trace line, from the desktop's programs
   std::vector<Input> received(WindowId w) const;  // what the window was delivered, in order
   // Per window (declaration order), the buttons it saw pressed and not released.
   std::vector<HeldButton> heldButtons() const;
@@ -145,10 +188,14 @@ class SimDesktop {
   struct Window {
     WindowSpec spec;
     int process = 0;
+    bool alive = true;
+    bool topmost = false;
+    uint64_t z = 0;  // higher lies on top within its band
     std::vector<Input> received;
   };
   struct Process {
     HookLocal local;
+    ProcessQueue* queue = nullptr;
   };
   struct ChainEntry {
     HookHandle handle = 0;
@@ -156,11 +203,16 @@ class SimDesktop {
     InputHook inputFn;      // empty for the core's own procedure
     MessageHook messageFn;  // empty for the core's own procedure
     bool core = false;
+    int process = 0;        // whose local state the core's procedure uses
   };
 
   friend class Host;
-  const Window* find(WindowId w) const;
+  const Window* find(WindowId w) const;  // live windows only
   Window* find(WindowId w);
+  WindowId handleAt(size_t index) const {
+    return FirstWindowHandle + static_cast<WindowId>(index) * WindowHandleStep;
+  }
+  bool topBand(const Window& w) const;  // in the topmost band
   std::vector<ChainEntry>& chain(HookKind kind);
   const std::vector<ChainEntry>& chain(HookKind kind) const;
   HookHandle addHook(ChainEntry e);
@@ -190,6 +242,8 @@ class SimDesktop {
   bool physical_[3] = {false, false, false};
   bool keyDown_[256] = {};  // passed key input, as the system's key state tracks it
   int nesting_ = 0;
+  int callingProcess_ = 0;  // the process whose InstallHook call is running
+  uint64_t nextZ_ = 1;
   std::vector<std::string> trace_;
   std::function<void(const std::string&)> sink_;
 };

@@ -1,11 +1,13 @@
-// pointseek-sim FILE: replays a scenario on the simulated desktop and prints the trace.
+// pointseek-sim FILE: replays a scenario on the simulated desktop, with the tray program
+// when the scenario starts it, and prints the trace.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
-#include "sim/desktop.h"
+#include "sim/app/simulation.h"
 #include "sim/replay.h"
 #include "sim/scenario.h"
 
@@ -42,9 +44,10 @@ int main(int argc, char** argv) {
     std::cerr << path << ":" << scenario.error->line << ": " << scenario.error->message << "\n";
     return 2;
   }
-  pointseek::sim::SimDesktop desk;
-  desk.setTraceSink([](const std::string& line) { std::cout << line << '\n'; });
-  pointseek::sim::replay(desk, scenario.steps);
+  pointseek::sim::Simulation sim;
+  sim.setScenarioFolder(std::filesystem::path(path).parent_path());
+  sim.desktop().setTraceSink([](const std::string& line) { std::cout << line << '\n'; });
+  pointseek::sim::replay(sim, scenario.steps);
   std::cout.flush();
   return std::cout ? 0 : 1;
 }

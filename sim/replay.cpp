@@ -1,10 +1,17 @@
 #include "sim/replay.h"
 
+#include "app/ui/messages.h"
+
 namespace pointseek::sim {
 namespace {
 
+ui::RegistryRoot rootOf(Hive h) {
+  return h == Hive::CurrentUser ? ui::RegistryRoot::CurrentUser : ui::RegistryRoot::LocalMachine;
+}
+
 struct Player {
-  SimDesktop& d;
+  Simulation& sim;
+  SimDesktop& d = sim.desktop();
 
   void operator()(const step::Screen& s) { d.setScreen(s.width, s.height); }
   void operator()(const step::Window& s) {
@@ -23,15 +30,46 @@ struct Player {
   void operator()(const step::Wheel& s) { d.wheel(s.delta); }
   void operator()(const step::Key& s) { d.key(s.vk, s.up, s.sys); }
   void operator()(const step::Retrieve& s) { d.retrieve(d.window(s.label), s.message, s.x, s.y); }
-  void operator()(const step::Wait& s) { d.wait(s.ms); }
+  void operator()(const step::Wait& s) { sim.wait(s.ms); }
+
+  void operator()(const step::Start&) { sim.start(); }
+  void operator()(const step::Registry& s) {
+    // A string as a program would have stored it: with its terminating zero.
+    sim.registry().preset(rootOf(s.hive), s.path, s.name,
+                          s.isString ? RegistryValue::ofBytes(s.text + '\0') : RegistryValue::ofNumber(s.number));
+  }
+  void operator()(const step::Deny& s) { sim.registry().deny(rootOf(s.hive)); }
+  void operator()(const step::Cwd& s) { sim.setCurrentDirectory(s.directory); }
+  void operator()(const step::Clipboard& s) {
+    switch (s.kind) {
+      case step::Clipboard::Kind::Text:
+        sim.clipboard().setBusy(false);
+        sim.clipboard().putText(s.text);
+        break;
+      case step::Clipboard::Kind::Image:
+        sim.clipboard().setBusy(false);
+        sim.clipboard().putImage();
+        break;
+      case step::Clipboard::Kind::Busy: sim.clipboard().setBusy(true); break;
+    }
+  }
+  void operator()(const step::Tray& s) { sim.trayMessage(s.right ? ui::wm::RButtonUp : ui::wm::LButtonUp); }
+  void operator()(const step::Menu& s) { sim.chooseMenu(s.command); }
+  void operator()(const step::Answer& s) { sim.answer(s.ok); }
+  void operator()(const step::Choose& s) { sim.choose(s.list, s.index); }
+  void operator()(const step::Status& s) { sim.status(s.text); }
+  void operator()(const step::Click& s) { sim.click(s.x, s.y); }
 };
 
 }  // namespace
 
-void replay(SimDesktop& desk, const Step& s) { std::visit(Player{desk}, s.action); }
+void replay(Simulation& sim, const Step& s) {
+  std::visit(Player{sim}, s.action);
+  sim.settle();
+}
 
-void replay(SimDesktop& desk, const std::vector<Step>& steps) {
-  for (const Step& s : steps) replay(desk, s);
+void replay(Simulation& sim, const std::vector<Step>& steps) {
+  for (const Step& s : steps) replay(sim, s);
 }
 
 }  // namespace pointseek::sim

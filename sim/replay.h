@@ -1,14 +1,15 @@
-// Plays parsed scenario steps on a simulated desktop.
+// Plays parsed scenario steps on a simulation. After each step every running program runs
+// until it is idle.
 #pragma once
 
 #include <vector>
 
-#include "sim/desktop.h"
+#include "sim/app/simulation.h"
 #include "sim/scenario.h"
 
 namespace pointseek::sim {
 
-void replay(SimDesktop& desk, const Step& s);
-void replay(SimDesktop& desk, const std::vector<Step>& steps);
+void replay(Simulation& sim, const Step& s);
+void replay(Simulation& sim, const std::vector<Step>& steps);
 
 }  // namespace pointseek::sim

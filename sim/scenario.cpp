@@ -92,6 +92,7 @@ class Args {
 
 constexpr int64_t Int32Min = INT32_MIN;
 constexpr int64_t Int32Max = INT32_MAX;
+constexpr int64_t UInt32Max = UINT32_MAX;
 constexpr int64_t CoordMin = -32768;
 constexpr int64_t CoordMax = 32767;
 
@@ -245,6 +246,117 @@ StepAction parseWait(const Args& a, ParseContext&) {
   return step::Wait{a.number(0, "milliseconds", 0, Int32Max)};
 }
 
+// ---- the tray program
+
+StepAction parseStart(const Args& a, ParseContext& ctx) {
+  a.expectCount(0, 0);
+  a.expectNoKeys();
+  for (const std::string_view l : programWindowLabels()) ctx.labels.insert(std::string(l));
+  return step::Start{};
+}
+
+Hive hive(const Args& a, size_t i) {
+  const std::string& w = a.word(i, "root");
+  if (w == "HKCU") return Hive::CurrentUser;
+  if (w == "HKLM") return Hive::LocalMachine;
+  fail(std::string(a.verb()) + ": expected HKCU or HKLM, got '" + w + "'");
+}
+
+StepAction parseRegistry(const Args& a, ParseContext&) {
+  a.expectCount(5, 5);
+  a.expectNoKeys();
+  step::Registry r;
+  r.hive = hive(a, 0);
+  r.path = gbk(a, a.at(1).value, "path");
+  r.name = gbk(a, a.at(2).value, "value name");
+  const std::string& type = a.word(3, "type");
+  if (type == "dword") {
+    // Signed or unsigned: a number value holds any 32 bits.
+    r.number = a.number(4, "number", Int32Min, UInt32Max);
+  } else if (type == "string") {
+    r.isString = true;
+    r.text = gbk(a, a.at(4).value, "text");
+  } else {
+    fail("registry: expected dword or string, got '" + type + "'");
+  }
+  return r;
+}
+
+StepAction parseDeny(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  return step::Deny{hive(a, 0)};
+}
+
+StepAction parseCwd(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  if (a.at(0).value.empty()) fail("cwd: the folder must not be empty");
+  return step::Cwd{a.at(0).value};
+}
+
+StepAction parseClipboard(const Args& a, ParseContext&) {
+  a.expectCount(1, 2);
+  a.expectNoKeys();
+  const std::string& kind = a.word(0, "content");
+  step::Clipboard c;
+  if (kind == "text") {
+    if (a.count() != 2) fail("clipboard: text needs its \"TEXT\"");
+    c.text = gbk(a, a.at(1).value, "text");
+    return c;
+  }
+  if (a.count() != 1) fail("clipboard: only text takes a text");
+  if (kind == "image") c.kind = step::Clipboard::Kind::Image;
+  else if (kind == "busy") c.kind = step::Clipboard::Kind::Busy;
+  else fail("clipboard: expected text, image or busy, got '" + kind + "'");
+  return c;
+}
+
+StepAction parseTray(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  const std::string& b = a.word(0, "button");
+  if (b != "left" && b != "right") fail("tray: expected left or right, got '" + b + "'");
+  return step::Tray{b == "right"};
+}
+
+StepAction parseMenu(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  if (a.word(0, "command") == "none") return step::Menu{};
+  return step::Menu{a.number(0, "command", 1, 65535)};
+}
+
+StepAction parseOk(const Args& a, ParseContext&) {
+  a.expectCount(0, 0);
+  a.expectNoKeys();
+  return step::Answer{true};
+}
+
+StepAction parseCancel(const Args& a, ParseContext&) {
+  a.expectCount(0, 0);
+  a.expectNoKeys();
+  return step::Answer{false};
+}
+
+StepAction parseChoose(const Args& a, ParseContext&) {
+  a.expectCount(2, 2);
+  a.expectNoKeys();
+  return step::Choose{a.number(0, "list", 0, 65535), a.number(1, "index", 0, Int32Max)};
+}
+
+StepAction parseStatus(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  return step::Status{gbk(a, a.at(0).value, "text")};
+}
+
+StepAction parseClick(const Args& a, ParseContext&) {
+  a.expectCount(2, 2);
+  a.expectNoKeys();
+  return step::Click{a.number(0, "x", CoordMin, CoordMax), a.number(1, "y", CoordMin, CoordMax)};
+}
+
 struct Verb {
   std::string_view name;
   StepAction (*parse)(const Args&, ParseContext&);
@@ -255,6 +367,10 @@ constexpr Verb verbs[] = {
     {"command", parseCommand}, {"option", parseOption}, {"move", parseMove},
     {"press", parsePress},     {"release", parseRelease}, {"wheel", parseWheel},
     {"key", parseKey},         {"retrieve", parseRetrieve}, {"wait", parseWait},
+    {"start", parseStart},     {"registry", parseRegistry}, {"deny", parseDeny},
+    {"cwd", parseCwd},         {"clipboard", parseClipboard}, {"tray", parseTray},
+    {"menu", parseMenu},       {"ok", parseOk},           {"cancel", parseCancel},
+    {"choose", parseChoose},   {"status", parseStatus},   {"click", parseClick},
 };
 
 StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {
@@ -293,6 +409,10 @@ Scenario parseScenario(std::string_view text) {
     }
   }
   return out;
+}
+
+std::vector<std::string_view> programWindowLabels() {
+  return {"frame", "view", "bar", "tip", "searchbox", "about"};
 }
 
 std::vector<std::string_view> scenarioVerbs() {

@@ -14,6 +14,13 @@
 
 namespace pointseek::sim {
 
+// The two registry roots a scenario can name.
+enum class Hive { CurrentUser, LocalMachine };
+
+// Labels the program's own windows take once `start` has run (unless a scenario window
+// already has one): frame, view, bar, tip, searchbox, about.
+std::vector<std::string_view> programWindowLabels();
+
 namespace step {
 struct Screen {
   int32_t width = 0, height = 0;
@@ -54,11 +61,53 @@ struct Retrieve {
 struct Wait {
   int32_t ms = 0;
 };
+
+// ---- the tray program
+struct Start {};
+struct Registry {  // a value present before the program starts
+  Hive hive = Hive::CurrentUser;
+  std::string path;  // GBK bytes
+  std::string name;  // GBK bytes
+  bool isString = false;
+  int32_t number = 0;
+  std::string text;  // GBK bytes, without the terminating zero the store adds
+};
+struct Deny {
+  Hive hive = Hive::LocalMachine;
+};
+struct Cwd {
+  std::string directory;  // as written; relative to the scenario file's folder
+};
+struct Clipboard {
+  enum class Kind { Text, Image, Busy } kind = Kind::Text;
+  std::string text;  // GBK bytes
+};
+struct Tray {
+  bool right = false;
+};
+struct Menu {
+  std::optional<int32_t> command;  // empty: `menu none`
+};
+struct Answer {  // `ok` or `cancel`
+  bool ok = true;
+};
+struct Choose {
+  int32_t list = 0;
+  int32_t index = 0;
+};
+struct Status {
+  std::string text;  // GBK bytes
+};
+struct Click {
+  int32_t x = 0, y = 0;
+};
 }  // namespace step
 
 using StepAction = std::variant<step::Screen, step::Window, step::Foreground, step::Command,
                                 step::Move, step::Button, step::Wheel, step::Key, step::Retrieve,
-                                step::Wait>;
+                                step::Wait, step::Start, step::Registry, step::Deny, step::Cwd,
+                                step::Clipboard, step::Tray, step::Menu, step::Answer,
+                                step::Choose, step::Status, step::Click>;
 
 struct Step {
   int line = 0;  // 1-based line of the scenario text

@@ -74,7 +74,6 @@ class CMainFrame : public ui::FrameWindow {
 
   ui::Platform& platform_;
   ProcessState& state_;
-  uint32_t currentMessage_ = 0;
 };
 
 }  // namespace pointseek

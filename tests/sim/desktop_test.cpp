@@ -249,5 +249,117 @@ TEST_F(Desktop, RetrieveRunsTheMessageHooksInTheWindowsProcess) {
   EXPECT_THAT(d.trace(), IsEmpty());
 }
 
+TEST_F(Desktop, DestroyedWindowsAreGoneWithTheirChildrenAndFreeTheirLabels) {
+  const WindowId a = add("a", Rect{0, 0, 100, 100});
+  const WindowId kid = add("kid", Rect{10, 10, 50, 50}, a);
+  const WindowId b = add("b", Rect{0, 0, 100, 100});
+  d.setForeground(kid);
+  d.destroyWindow(a);
+  for (const WindowId w : {a, kid}) {
+    EXPECT_FALSE(d.isWindow(w));
+    EXPECT_EQ(d.label(w), "");
+    EXPECT_EQ(d.processOf(w), -1);
+  }
+  EXPECT_EQ(d.foreground(), 0);
+  EXPECT_THAT(d.windows(), ElementsAre(d.mainWindow(), b));
+  const WindowId again = add("a");
+  EXPECT_GT(again, b) << "handles are not used again";
+  EXPECT_EQ(d.freeLabel("a"), "a-2");
+  EXPECT_EQ(d.freeLabel("c"), "c");
+  char buf[ClassNameCapacity] = "x";
+  EXPECT_FALSE(d.host().className(kid, buf));
+}
+
+TEST_F(Desktop, HiddenWindowsAreNotUnderThePointerAndTopmostOnesLieAbove) {
+  const WindowId low = add("low", Rect{0, 0, 100, 100});
+  const WindowId high = add("high", Rect{0, 0, 100, 100});
+  const WindowId kid = add("kid", Rect{0, 0, 50, 50}, high);
+  const auto target = [&] {
+    d.move(10, 10);
+    d.clearTrace();
+    d.press(MouseButton::Left);
+    d.release(MouseButton::Left);
+    return d.trace().at(1);
+  };
+  EXPECT_EQ(target(), "deliver kid press left 10 10");
+  d.setVisible(high, false);  // its child goes out of sight with it
+  EXPECT_FALSE(d.isShown(kid));
+  EXPECT_TRUE(d.isVisible(kid));
+  EXPECT_EQ(target(), "deliver low press left 10 10");
+  d.setVisible(high, true);
+  d.setTopmost(low, true);
+  EXPECT_TRUE(d.isTopmost(low));
+  EXPECT_EQ(target(), "deliver low press left 10 10");
+  d.setTopmost(low, false);
+  d.raise(low);
+  EXPECT_EQ(target(), "deliver low press left 10 10");
+  d.raise(high);  // with its child
+  EXPECT_EQ(target(), "deliver kid press left 10 10");
+}
+
+TEST_F(Desktop, FindsTopLevelWindowsByClassAndTitleInZOrder) {
+  const WindowId first = add("first", std::nullopt, 0, "Shell_TrayWnd");
+  const WindowId second = add("second", std::nullopt, 0, "Shell_TrayWnd");
+  add("kid", std::nullopt, first, "Edit");
+  d.setTitle(first, "Tray");
+  EXPECT_EQ(d.findWindow("Shell_TrayWnd", nullptr), second) << "the one on top";
+  EXPECT_EQ(d.findWindow("shell_traywnd", "TRAY"), first) << "without regard to case";
+  EXPECT_EQ(d.findWindow(nullptr, "Tray"), first);
+  d.raise(first);
+  EXPECT_EQ(d.findWindow("Shell_TrayWnd", nullptr), first);
+  d.setVisible(first, false);
+  EXPECT_EQ(d.findWindow("Shell_TrayWnd", nullptr), first) << "hidden windows count";
+  EXPECT_EQ(d.findWindow("Edit", nullptr), 0) << "children do not";
+  EXPECT_EQ(d.findWindow("Nothing", nullptr), 0);
+}
+
+TEST_F(Desktop, AProgramsHooksRunWithItsOwnStateAndGoWithIt) {
+  const int program = d.addProcess();
+  const WindowId frame = d.addWindow({"frame", "PointSeekMainFrame", "", 0, std::nullopt, program});
+  ASSERT_NE(frame, 0);
+  EXPECT_EQ(d.processOf(frame), program);
+  EXPECT_EQ(d.callInstallHook(program, frame, 1, 0, 0), 1);
+  EXPECT_EQ(d.shared().mainWindow.window(), frame);
+  EXPECT_NE(d.local(program).mouseHook, 0);
+  EXPECT_EQ(d.trayLocal().mouseHook, 0) << "installed from the program's process, not the tray's";
+  EXPECT_THAT(d.trace(), IsEmpty());
+  d.removeHooksOf(program);
+  for (const HookKind k : {HookKind::Mouse, HookKind::Keyboard, HookKind::Message})
+    EXPECT_THAT(d.hookChain(k), IsEmpty());
+  EXPECT_EQ(d.addWindow({"x", "X", "", 0, std::nullopt, 99}), 0) << "an unknown process";
+}
+
+class RecordingQueue : public ProcessQueue {
+ public:
+  void posted(WindowId t, uint32_t m, std::intptr_t w, std::intptr_t l) override {
+    got.push_back("posted " + std::to_string(t) + " " + std::to_string(m) + " " + std::to_string(w) + " " +
+                  std::to_string(l));
+  }
+  void delivered(WindowId t, const Input& in) override { got.push_back("delivered " + std::to_string(t) + " " + describe(in)); }
+  std::vector<std::string> got;
+};
+
+TEST_F(Desktop, PostsAndDeliveriesToAProgramsWindowsReachItsQueue) {
+  const int program = d.addProcess();
+  const WindowId frame = d.addWindow({"frame", "F", "", 0, Rect{0, 0, 100, 100}, program});
+  const WindowId other = add("other");
+  RecordingQueue q;
+  d.attachQueue(program, &q);
+  EXPECT_EQ(d.queueOf(frame), &q);
+  EXPECT_EQ(d.queueOf(other), nullptr);
+  d.callInstallHook(program, frame, 0, 0, 0);  // the frame is the library's receiver now
+  d.host().postEvent(frame, 2001, other);
+  d.host().postMessage(other, 276, 1, 0);
+  d.move(5, 5);
+  d.press(MouseButton::Left);
+  EXPECT_THAT(d.trace(), ElementsAre("event 2001 other", "post other 276 1 0", "pass move 5 5",
+                                     "pass press left 5 5", "deliver frame press left 5 5"));
+  EXPECT_THAT(q.got, ElementsAre("posted " + std::to_string(frame) + " 9024 2001 " + std::to_string(other),
+                                 "delivered " + std::to_string(frame) + " press left 5 5"));
+  d.attachQueue(program, nullptr);
+  d.release(MouseButton::Left);
+  EXPECT_EQ(q.got.size(), 2u);
+}
+
 }  // namespace
 }  // namespace pointseek::sim

@@ -9,16 +9,17 @@ namespace {
 
 using ::testing::ElementsAre;
 
-SimDesktop& play(SimDesktop& d, std::string_view text) {
+SimDesktop& play(Simulation& sim, std::string_view text) {
   const Scenario s = parseScenario(text);
   EXPECT_TRUE(s.ok()) << s.error->message;
-  replay(d, s.steps);
-  return d;
+  replay(sim, s.steps);
+  return sim.desktop();
 }
 
 TEST(Replay, BuildsTheDesktopTheScenarioDescribes) {
-  SimDesktop d;
-  play(d,
+  Simulation sim;
+  SimDesktop& d = sim.desktop();
+  play(sim,
        "screen 800 600\n"
        "window top \"Top Class\" title=\"标题\" rect=10,20,30,40\n"
        "window kid Kid parent=top\n"
@@ -38,8 +39,9 @@ TEST(Replay, BuildsTheDesktopTheScenarioDescribes) {
 }
 
 TEST(Replay, DrivesInputAndTheHookLibrary) {
-  SimDesktop d;
-  play(d,
+  Simulation sim;
+  SimDesktop& d = sim.desktop();
+  play(sim,
        "window w W rect=0,0,100,100\n"
        "foreground w\n"
        "option 999 5\n"

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace pointseek::sim {
 namespace {
@@ -155,6 +157,87 @@ TEST(ScenarioParser, NamesTheLineOfEveryMalformedInput) {
   }
 }
 
+TEST(ScenarioParser, ReadsTheTrayProgramsVerbs) {
+  EXPECT_TRUE(std::holds_alternative<step::Start>(parseScenario("start").steps.at(0).action));
+  const auto number = only<step::Registry>("registry HKCU \"Software\\\\Larkspur\" Option_Short dword 7");
+  EXPECT_EQ(number.hive, Hive::CurrentUser);
+  EXPECT_EQ(number.path, "Software\\Larkspur");
+  EXPECT_EQ(number.name, "Option_Short");
+  EXPECT_FALSE(number.isString);
+  EXPECT_EQ(number.number, 7);
+  EXPECT_EQ(only<step::Registry>("registry HKLM Run PointSeek dword 4294967295").number, -1);
+  const auto text = only<step::Registry>("registry HKLM SOFTWARE\\Run \"Point Seek\" string \"路径\"");
+  EXPECT_EQ(text.hive, Hive::LocalMachine);
+  EXPECT_EQ(text.path, "SOFTWARE\\Run") << "a plain word keeps its backslashes";
+  EXPECT_EQ(text.name, "Point Seek");
+  EXPECT_TRUE(text.isString);
+  EXPECT_EQ(text.text, "\xC2\xB7\xBE\xB6");
+  EXPECT_EQ(only<step::Deny>("deny HKLM").hive, Hive::LocalMachine);
+  EXPECT_EQ(only<step::Cwd>("cwd \"../my data\"").directory, "../my data");
+  const auto clip = only<step::Clipboard>("clipboard text \"词\"");
+  EXPECT_EQ(clip.kind, step::Clipboard::Kind::Text);
+  EXPECT_EQ(clip.text, "\xB4\xCA");
+  EXPECT_EQ(only<step::Clipboard>("clipboard image").kind, step::Clipboard::Kind::Image);
+  EXPECT_EQ(only<step::Clipboard>("clipboard busy").kind, step::Clipboard::Kind::Busy);
+  EXPECT_FALSE(only<step::Tray>("tray left").right);
+  EXPECT_TRUE(only<step::Tray>("tray right").right);
+  EXPECT_EQ(only<step::Menu>("menu 57665").command, 57665);
+  EXPECT_EQ(only<step::Menu>("menu none").command, std::nullopt);
+  EXPECT_TRUE(only<step::Answer>("ok").ok);
+  EXPECT_FALSE(only<step::Answer>("cancel").ok);
+  const auto choose = only<step::Choose>("choose 1009 2");
+  EXPECT_EQ(choose.list, 1009);
+  EXPECT_EQ(choose.index, 2);
+  EXPECT_EQ(only<step::Status>("status \"http://a.b/\"").text, "http://a.b/");
+  EXPECT_EQ(only<step::Click>("click 13 -4").x, 13);
+  EXPECT_EQ(only<step::Click>("click 13 -4").y, -4);
+}
+
+TEST(ScenarioParser, KnowsTheProgramsWindowsOnceItIsStarted) {
+  EXPECT_FALSE(parseScenario("foreground frame\n").ok());
+  const Scenario s = parseScenario("start\nforeground frame\nretrieve view lbuttondown 1 2\nforeground searchbox\n");
+  EXPECT_TRUE(s.ok()) << s.error->message;
+  EXPECT_FALSE(parseScenario("start\nwindow bar X\n").ok()) << "the program's labels are taken";
+  EXPECT_TRUE(parseScenario("window view X\nstart\nforeground view\n").ok()) << "a scenario's own window stays";
+}
+
+TEST(ScenarioParser, RefusesMalformedProgramVerbs) {
+  struct Bad {
+    const char* text;
+    const char* words;
+  };
+  const Bad cases[] = {
+      {"start now", "expected 0 arguments"},
+      {"registry HKCR K n dword 1", "HKCU or HKLM"},
+      {"registry HKCU K n qword 1", "dword or string"},
+      {"registry HKCU K n dword 4294967296", "out of range"},
+      {"registry HKCU K n dword", "expected 5 arguments"},
+      {"registry HKCU \"\xF0\x9F\x98\x80\" n dword 1", "GBK"},
+      {"deny HKU", "HKCU or HKLM"},
+      {"cwd", "expected 1 arguments"},
+      {"cwd \"\"", "must not be empty"},
+      {"clipboard text", "needs its"},
+      {"clipboard image \"x\"", "only text takes"},
+      {"clipboard sound", "text, image or busy"},
+      {"tray middle", "left or right"},
+      {"menu 0", "out of range"},
+      {"menu 65536", "out of range"},
+      {"menu some", "decimal number"},
+      {"ok 1", "expected 0 arguments"},
+      {"cancel please", "expected 0 arguments"},
+      {"choose 1009", "expected 2 arguments"},
+      {"choose 1009 -1", "out of range"},
+      {"status", "expected 1 arguments"},
+      {"click 1", "expected 2 arguments"},
+      {"click 1 40000", "out of range"},
+  };
+  for (const Bad& c : cases) {
+    const Scenario s = parseScenario(c.text);
+    ASSERT_FALSE(s.ok()) << c.text;
+    EXPECT_NE(s.error->message.find(c.words), std::string::npos) << c.text << " gave: " << s.error->message;
+  }
+}
+
 TEST(ScenarioParser, KeepsTheStepsBeforeTheMalformedLine) {
   const Scenario s = parseScenario("move 1 2\nwait 3\nbogus\nmove 4 5\n");
   ASSERT_FALSE(s.ok());
@@ -164,9 +247,15 @@ TEST(ScenarioParser, KeepsTheStepsBeforeTheMalformedLine) {
 }
 
 TEST(ScenarioParser, KnowsEveryVerbInItsTable) {
-  // A verb in the table with no arguments is refused for its arguments, never as unknown.
+  // A verb in the table given alone is taken (start, ok, cancel) or refused for its
+  // arguments, never as unknown.
+  const std::vector<std::string_view> bare = {"start", "ok", "cancel"};
   for (const std::string_view verb : scenarioVerbs()) {
     const Scenario s = parseScenario(std::string(verb));
+    if (std::find(bare.begin(), bare.end(), verb) != bare.end()) {
+      EXPECT_TRUE(s.ok()) << verb;
+      continue;
+    }
     ASSERT_FALSE(s.ok()) << verb;
     EXPECT_EQ(s.error->message.find("unknown verb"), std::string::npos) << verb;
     EXPECT_EQ(s.error->message.rfind(std::string(verb) + ":", 0), 0u) << s.error->message;
