@@ -22,6 +22,8 @@ class CWebPaneView : public ui::HtmlView {
   using HtmlView::HtmlView;
 
   void onStatusTextChange(const std::string& text) override { m_strStatus = text; }
+  // The requested place only: the frame sizes the view to its client area right after.
+  void preCreateWindow(ui::WindowSpec& spec) override { spec.rect = {100, 100, 900, 700}; }
 
   std::string m_strStatus;
 

@@ -786,7 +786,8 @@ void SimWindowSystem::trackPopupMenu(int menuId, ui::Point, uint32_t, WindowId o
   m.id = menuId;
   m.window = owner;
   runModal(m, nullptr, {});
-  if (m.command) sendCommand(owner, *m.command, 0, 0);
+  // As on Windows, the choice is posted: it reaches the owner after the menu has closed.
+  if (m.command) postMessage(owner, ui::wm::Command, *m.command, 0);
 }
 
 bool SimWindowSystem::notifyIcon(ui::TrayAction action, WindowId owner, int id, uint32_t callbackMessage,

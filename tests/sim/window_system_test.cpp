@@ -208,7 +208,7 @@ TEST_F(ProgramOnDesktop, AMessageBoxWaitsForTheUserWhileTheLoopGoesOn) {
   }
 }
 
-TEST_F(ProgramOnDesktop, APopupMenuReportsItsChoiceToTheOwnerBeforeItReturns) {
+TEST_F(ProgramOnDesktop, APopupMenuPostsItsChoiceToTheOwnerAfterItReturns) {
   startProbe([this](ui::Platform& p, auto& windows) {
     Probe& a = make(p, windows, log, "a", {0, 0, 10, 10});
     a.react = [this, &p, &a](uint32_t m, std::intptr_t, std::intptr_t) {
@@ -222,7 +222,7 @@ TEST_F(ProgramOnDesktop, APopupMenuReportsItsChoiceToTheOwnerBeforeItReturns) {
   EXPECT_THAT(traced("menu"), ElementsAre("menu open 151"));
   EXPECT_THAT(logged("menu returned"), IsEmpty()) << "it waits for the user";
   sim.chooseMenu(32782);
-  EXPECT_LT(at("a command 32782 0"), at("menu returned"));
+  EXPECT_LT(at("menu returned"), at("a command 32782 0"));
   log.clear();
   poke("a");
   sim.chooseMenu(std::nullopt);
