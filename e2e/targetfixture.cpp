@@ -1,11 +1,11 @@
 // A plain visible window for input to land on; it logs the mouse button messages it gets.
 //
-//   targetfixture.exe --log PATH --rect X,Y,W,H
+//   targetfixture.exe --log PATH --rect X,Y,W,H [--moves]
 //
 // Log lines: "ready CX CY" once shown (the client origin in screen pixels), then
 // "MESSAGE X Y" with client positions, MESSAGE one of lbuttondown lbuttonup rbuttondown
-// rbuttonup mbuttondown mbuttonup contextmenu (contextmenu from the keyboard: -1 -1).
-// The window also shows its latest lines, for screenshots.
+// rbuttonup mbuttondown mbuttonup contextmenu (contextmenu from the keyboard: -1 -1), and
+// with --moves also mousemove. The window also shows its latest lines, for screenshots.
 #include <windows.h>
 
 #include <cstdarg>
@@ -19,6 +19,7 @@ constexpr int ShownLines = 16;
 constexpr int LineLength = 64;
 
 FILE* g_log = nullptr;
+bool g_logMoves = false;
 char g_lines[ShownLines][LineLength] = {};
 int g_lineCount = 0;
 
@@ -73,6 +74,9 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProcA(window, message, wParam, lParam);
   }
   switch (message) {
+    case WM_MOUSEMOVE:
+      if (g_logMoves) logLine(window, "mousemove %d %d", lowSigned(lParam), highSigned(lParam));
+      return DefWindowProcA(window, message, wParam, lParam);
     case WM_CONTEXTMENU: {
       POINT p{lowSigned(lParam), highSigned(lParam)};
       if (p.x != -1 || p.y != -1) ScreenToClient(window, &p);
@@ -101,13 +105,15 @@ int main(int argc, char** argv) {
       logPath = argv[++i];
     } else if (std::strcmp(argv[i], "--rect") == 0 && i + 1 < argc && parseRect(argv[i + 1], rect)) {
       ++i;
+    } else if (std::strcmp(argv[i], "--moves") == 0) {
+      g_logMoves = true;
     } else {
       std::fprintf(stderr, "targetfixture: bad argument '%s'\n", argv[i]);
       return 2;
     }
   }
   if (logPath == nullptr) {
-    std::fprintf(stderr, "usage: targetfixture --log PATH [--rect X,Y,W,H]\n");
+    std::fprintf(stderr, "usage: targetfixture --log PATH [--rect X,Y,W,H] [--moves]\n");
     return 2;
   }
   g_log = std::fopen(logPath, "wb");  // plain \n line ends for the script

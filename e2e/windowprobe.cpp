@@ -6,6 +6,12 @@
 //   windowprobe sizes   CLASS TITLE      prints "client W H" of the window, then "CLASS W H"
 //                                        for each of its descendants
 //   windowprobe command CLASS TITLE ID   posts WM_COMMAND ID to the window
+//   windowprobe responds CLASS TITLE MS  exit 0 when the window's thread answers a sent
+//                                        message within MS milliseconds
+//   windowprobe owned   CLASS TITLE      prints "CLASS LEFT TOP WIDTH HEIGHT VISIBLE TOPMOST IDS"
+//                                        for each top-level window the window owns; IDS
+//                                        lists the control ids of its direct children
+//                                        ("id,id,...", or "-" when it has none)
 //
 // CLASS or TITLE "-" matches any. Texts are printed as UTF-8, one per line. Exit 1 when no
 // window matches, 2 on a usage error. Arguments are read as UTF-16, so Chinese titles work.
@@ -68,9 +74,30 @@ BOOL CALLBACK printSize(HWND child, LPARAM) {
   return TRUE;
 }
 
+// The popups of a program (its dialogs, tips, bars) are top-level windows with the
+// program's main window as owner, not its children.
+BOOL CALLBACK printOwned(HWND window, LPARAM ownerParam) {
+  if (GetWindow(window, GW_OWNER) != reinterpret_cast<HWND>(ownerParam)) return TRUE;
+  RECT r{};
+  GetWindowRect(window, &r);
+  const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  std::wstring ids;
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!ids.empty()) ids += L",";
+    ids += std::to_wstring(GetDlgCtrlID(child));
+  }
+  printLine(classOf(window) + L" " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) +
+            L" " + sizeText(r) + L" " + (IsWindowVisible(window) ? L"1" : L"0") + L" " +
+            ((exStyle & WS_EX_TOPMOST) != 0 ? L"1" : L"0") + L" " + (ids.empty() ? L"-" : ids));
+  return TRUE;
+}
+
 int usage() {
-  std::fputs("usage: windowprobe exists|texts|classes|sizes CLASS TITLE | command CLASS TITLE ID\n",
-             stderr);
+  std::fputs(
+      "usage: windowprobe exists|texts|classes|sizes|owned CLASS TITLE | command CLASS TITLE ID |"
+      " responds CLASS TITLE MS\n",
+      stderr);
   return 2;
 }
 
@@ -108,6 +135,18 @@ int main() {
       printLine(L"client " + sizeText(client));
       EnumChildWindows(window, printSize, 0);
     }
+  } else if (verb == L"owned") {
+    if (window == nullptr)
+      rc = 1;
+    else
+      EnumWindows(printOwned, reinterpret_cast<LPARAM>(window));
+  } else if (verb == L"responds" && argc >= 5) {
+    const UINT ms = static_cast<UINT>(std::wcstoul(argv[4], nullptr, 10));
+    DWORD_PTR answer = 0;
+    rc = window != nullptr &&
+                 SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, ms, &answer) != 0
+             ? 0
+             : 1;
   } else if (verb == L"command" && argc >= 5) {
     const long id = std::wcstol(argv[4], nullptr, 10);
     rc = window != nullptr && PostMessageW(window, WM_COMMAND, static_cast<WPARAM>(id), 0) ? 0 : 1;
