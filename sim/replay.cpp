@@ -1,9 +1,37 @@
 #include "sim/replay.h"
 
+#include "app/ui/dialog.h"
 #include "app/ui/messages.h"
+#include "resources/resource_ids.h"
+#include "sim/app/program.h"
 
 namespace pointseek::sim {
 namespace {
+
+constexpr int CbnEditChange = 5;
+
+// The user has typed `gbk` into the search box of the first running copy's bar: the box
+// holds that text, and the bar is told its box changed, as an edit control tells its dialog.
+// The box is found through its dialog, not its label, which a scenario window may hold.
+void typeIntoSearchBox(Simulation& sim, const std::string& gbk) {
+  for (SimProgram* p : sim.programs()) {
+    SimWindowSystem& ws = p->windows();
+    for (const WindowId w : sim.desktop().windows()) {
+      const auto* dialog = dynamic_cast<const ui::Dialog*>(ws.isOurs(w) ? ws.objectOf(w) : nullptr);
+      if (dialog == nullptr || dialog->templateId() != res::BarDialog) continue;
+      const WindowId box = ws.control(w, res::SearchBox);
+      if (box == 0) continue;
+      ws.addTask([&ws, w, box, gbk] {
+        if (!ws.isOurs(box)) return;
+        ws.setControlText(box, gbk);
+        if (ui::Window* bar = ws.objectOf(w))
+          bar->windowProc(ui::wm::Command, (CbnEditChange << 16) | res::SearchBox, box);
+      });
+      return;
+    }
+  }
+  sim.desktop().note("no search box to type into");
+}
 
 ui::RegistryRoot rootOf(Hive h) {
   return h == Hive::CurrentUser ? ui::RegistryRoot::CurrentUser : ui::RegistryRoot::LocalMachine;
@@ -59,6 +87,7 @@ struct Player {
   void operator()(const step::Choose& s) { sim.choose(s.list, s.index); }
   void operator()(const step::Status& s) { sim.status(s.text); }
   void operator()(const step::Click& s) { sim.click(s.x, s.y); }
+  void operator()(const step::SearchBox& s) { typeIntoSearchBox(sim, s.text); }
 };
 
 }  // namespace

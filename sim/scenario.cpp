@@ -357,6 +357,12 @@ StepAction parseClick(const Args& a, ParseContext&) {
   return step::Click{a.number(0, "x", CoordMin, CoordMax), a.number(1, "y", CoordMin, CoordMax)};
 }
 
+StepAction parseSearchBox(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  return step::SearchBox{gbk(a, a.at(0).value, "text")};
+}
+
 struct Verb {
   std::string_view name;
   StepAction (*parse)(const Args&, ParseContext&);
@@ -371,6 +377,7 @@ constexpr Verb verbs[] = {
     {"cwd", parseCwd},         {"clipboard", parseClipboard}, {"tray", parseTray},
     {"menu", parseMenu},       {"ok", parseOk},           {"cancel", parseCancel},
     {"choose", parseChoose},   {"status", parseStatus},   {"click", parseClick},
+    {"searchbox", parseSearchBox},
 };
 
 StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {

@@ -101,13 +101,17 @@ struct Status {
 struct Click {
   int32_t x = 0, y = 0;
 };
+struct SearchBox {  // the user has typed a text into the bar's search box
+  std::string text;  // GBK bytes
+};
 }  // namespace step
 
 using StepAction = std::variant<step::Screen, step::Window, step::Foreground, step::Command,
                                 step::Move, step::Button, step::Wheel, step::Key, step::Retrieve,
                                 step::Wait, step::Start, step::Registry, step::Deny, step::Cwd,
                                 step::Clipboard, step::Tray, step::Menu, step::Answer,
-                                step::Choose, step::Status, step::Click>;
+                                step::Choose, step::Status, step::Click,
+                                step::SearchBox>;
 
 struct Step {
   int line = 0;  // 1-based line of the scenario text

@@ -1,0 +1,87 @@
+// Keys typed into the bar's search box: Ctrl+Enter opens "www.TEXT.com", Enter and Esc are
+// kept from the dialog's own handling, every other key reaches the box as usual.
+#include <gmock/gmock.h>
+
+#include "sim/gbk.h"
+#include "tests/search_ui/search_ui.h"
+
+namespace pointseek::sim::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class BarKeys : public SearchUi {
+ protected:
+  void SetUp() override {
+    startAndSettle();
+    setButtons({"abcd", "efgh"});
+  }
+  void open(int32_t mode, const std::string& boxUtf8) {
+    openBar(mode);
+    focusBar();
+    play("searchbox \"" + boxUtf8 + "\"\n");
+    sim.shell().clear();
+    clearTrace();
+  }
+};
+
+TEST_F(BarKeys, CtrlEnterOpensTheBoxTextAsADotComAddressAndClosesTheMode) {
+  struct Case {
+    int32_t mode;
+    std::string box;      // UTF-8
+    std::string address;  // UTF-8
+  };
+  const Case cases[] = {
+      {0, "中", "http://www.中.com"},
+      {0, "", "http://www..com"},
+      {1, "abc", "http://www.abc.com"},
+      {3, "a b", "http://www.a b.com"},
+      {4, "abc", "http://www.abc.com"},  // the corner navigation's mode ends too
+  };
+  for (const Case& c : cases) {
+    open(c.mode, c.box);
+    play("key 17 down\nkey 13 down\nkey 13 up\nkey 17 up\n");
+    const std::string address = *utf8ToGbk(c.address);
+    EXPECT_THAT(sim.shell().launches(), ElementsAre(Launch{barWindow(), address})) << c.address;
+    EXPECT_EQ(bar().m_nMode, bar_mode::Closed) << c.address;
+    EXPECT_EQ(bar().m_strSearchText, address) << c.address;
+    EXPECT_EQ(boxText(), *utf8ToGbk(c.box)) << c.address << ": the box keeps what was typed";
+    EXPECT_TRUE(sim.desktop().isShown(barWindow())) << c.address;
+  }
+}
+
+TEST_F(BarKeys, EnterAndEscNeitherPressAButtonNorCloseTheBar) {
+  struct Case {
+    const char* keys;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"key 13 down\nkey 13 up\n", "Enter"},
+      {"key 27 down\nkey 27 up\n", "Esc"},
+      {"key 17 down\nkey 17 up\nkey 13 down\nkey 13 up\n", "Enter after Ctrl was let go"},
+  };
+  for (const Case& c : cases) {
+    for (const int32_t mode : {0, 2, 4}) {
+      open(mode, "abc");
+      play(c.keys);
+      EXPECT_THAT(sim.shell().launches(), IsEmpty()) << c.name;
+      EXPECT_TRUE(sim.desktop().isShown(barWindow())) << c.name;
+      EXPECT_THAT(lines("hide "), IsEmpty()) << c.name;
+      EXPECT_EQ(bar().m_nMode, mode) << c.name;
+      EXPECT_EQ(boxText(), "abc") << c.name;
+    }
+  }
+}
+
+TEST_F(BarKeys, OtherKeysReachTheSearchBox) {
+  open(bar_mode::Closed, "ab");
+  play("key 67 down\nkey 67 up\nkey 190 down\nkey 190 up\nkey 68 down\nkey 68 up\n");
+  EXPECT_EQ(boxText(), "abc.d");
+  // What was typed is what a click searches.
+  clickAt(340, 10);
+  EXPECT_THAT(sim.shell().launches(), ElementsAre(Launch{barWindow(), "http://abc.d"}));
+}
+
+}  // namespace
+}  // namespace pointseek::sim::testing
