@@ -12,124 +12,32 @@
 # shellcheck disable=SC2317
 set -u
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 MINGW_BUILD_DIR OUTPUT_DIR" >&2
-  exit 1
-fi
-BUILD=$(cd "$1" 2>/dev/null && pwd) || { echo "FAIL: no build dir '$1'"; exit 1; }
-OUT=$(mkdir -p "$2" && cd "$2" && pwd) || { echo "FAIL: cannot create '$2'"; exit 1; }
+HERE=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=e2e/wine_session.sh
+. "$HERE/wine_session.sh"
 
-for f in PointSeekHook.dll hookfixture.exe targetfixture.exe; do
-  [ -f "$BUILD/$f" ] || { echo "FAIL: $BUILD/$f is missing (build the mingw preset first)"; exit 1; }
-done
-
-is_root() { [ "$(id -u)" -eq 0 ]; }
-
-# Wine is the one thing whose absence skips the test; install it when we may.
-if ! command -v wine >/dev/null 2>&1 && is_root && command -v apt-get >/dev/null 2>&1; then
-  echo "wine not found, installing it"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y wine64 wine >/dev/null 2>&1 ||
-    { apt-get update >/dev/null 2>&1 &&
-      DEBIAN_FRONTEND=noninteractive apt-get install -y wine64 wine >/dev/null 2>&1; }
-fi
-if ! command -v wine >/dev/null 2>&1 || ! command -v wineserver >/dev/null 2>&1; then
-  echo "SKIP: wine is not installed and could not be installed"
-  exit 77
-fi
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-# Without the Chinese UTF-8 locale, Wine gets no ANSI code page 936.
-if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
-  if is_root && [ -f /etc/locale.gen ] && command -v locale-gen >/dev/null 2>&1; then
-    sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
-    grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >>/etc/locale.gen
-    locale-gen >/dev/null
-  else
-    echo "warning: locale zh_CN.UTF-8 is missing; Wine runs with another code page"
+SHOT=""
+# A check that stops early still leaves a picture of the screen.
+cleanup() {
+  if [ -n "$SESSION_DISPLAY" ] && [ -n "$SHOT" ]; then
+    [ -f "$SHOT" ] || import -display "$SESSION_DISPLAY" -window root "$SHOT" 2>/dev/null
   fi
-fi
+  session_cleanup
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+session_args "$@"
+session_require_build PointSeekHook.dll hookfixture.exe targetfixture.exe
 
-RUN=$(mktemp -d "${TMPDIR:-/tmp}/pointseek-hook-e2e.XXXXXX")
-XVFB_PID=""
+session_require_wine
 SHOT="$OUT/hook_e2e.png"
 HOOK_LOG="$OUT/hook.log"
 TARGET_LOG="$OUT/target.log"
 rm -f "$HOOK_LOG" "$TARGET_LOG" "$SHOT"
 
-OUR_DISPLAY=""
-
-cleanup() {
-  if [ -n "$OUR_DISPLAY" ]; then
-    [ -f "$SHOT" ] || import -display "$OUR_DISPLAY" -window root "$SHOT" 2>/dev/null
-    WINEPREFIX="$RUN/prefix" wineserver -k 2>/dev/null
-  fi
-  if [ -n "$XVFB_PID" ]; then
-    kill "$XVFB_PID" 2>/dev/null
-    wait "$XVFB_PID" 2>/dev/null
-  fi
-  rm -rf "$RUN"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-now_ms() { date +%s%3N; }
-
-# wait_for SECONDS WHAT COMMAND...: polls COMMAND until it succeeds or the deadline passes;
-# a COMMAND status of 3 means it will never succeed.
-wait_for() {
-  local secs=$1 what=$2 rc
-  shift 2
-  local end=$(($(now_ms) + secs * 1000))
-  while true; do
-    "$@"
-    rc=$?
-    [ "$rc" -eq 0 ] && return 0
-    if [ "$rc" -eq 3 ]; then
-      echo "FAIL: no $what: gave up"
-      return 1
-    fi
-    if [ "$(now_ms)" -ge "$end" ]; then
-      echo "FAIL: no $what within ${secs}s"
-      return 1
-    fi
-    sleep 0.1
-  done
-}
-
-# A display number nobody uses, away from the low numbers people pick by hand. The lock file
-# names the server that owns a number, so a race with another server is noticed.
-xvfb_owns() {
-  kill -0 "$XVFB_PID" 2>/dev/null || return 3
-  [ -S "/tmp/.X11-unix/X$1" ] && [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$XVFB_PID" ]
-}
-n=$((100 + $$ % 300))
-for ((tries = 0; tries < 40; tries++, n++)); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 2>"$OUT/xvfb.log" &
-  XVFB_PID=$!
-  if wait_for 10 "Xvfb on :$n" xvfb_owns "$n" >/dev/null; then
-    OUR_DISPLAY=":$n"
-    break
-  fi
-  kill "$XVFB_PID" 2>/dev/null
-  wait "$XVFB_PID" 2>/dev/null
-  XVFB_PID=""
-done
-[ -n "$OUR_DISPLAY" ] || { echo "FAIL: could not start Xvfb on a free display"; exit 1; }
-export DISPLAY="$OUR_DISPLAY"
-# mscoree and mshtml off: no offer to install Mono or Gecko can hold up wineboot.
-export WINEPREFIX="$RUN/prefix" WINEDEBUG=-all LC_ALL=zh_CN.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
-echo "display $DISPLAY, prefix $WINEPREFIX"
-
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
-
-echo "booting the Wine prefix"
-timeout 180 wineboot -i >"$OUT/wineboot.log" 2>&1 || { echo "FAIL: wineboot -i failed"; exit 1; }
-# Without a window manager, unmanaged windows keep Wine from stalling on hide and destroy.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$OUT/wineboot.log" 2>&1 ||
-  { echo "FAIL: could not set the X11 driver option"; exit 1; }
+session_start_display 100
+# mscoree and mshtml stay off for the fixtures too: neither needs Mono or Gecko.
+session_boot_prefix "mscoree,mshtml="
 
 # The target window, and its client origin in screen pixels.
 wine "$BUILD/targetfixture.exe" --log "$(winpath "$TARGET_LOG")" --rect 100,100,600,400 \
@@ -154,10 +62,6 @@ hook_ready() {
 wait_for 30 "ready line from hookfixture" hook_ready || exit 1
 kill -0 "$TARGET_PID" 2>/dev/null || { echo "FAIL: targetfixture exited"; exit 1; }
 echo "fixtures ready; target client origin ($ORIGIN_X,$ORIGIN_Y)"
-
-FAILS=0
-pass() { echo "PASS: $*"; }
-fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 
 lines() { wc -l <"$1"; }
 after() { tail -n +"$(($2 + 1))" "$1"; }
@@ -238,8 +142,8 @@ fi
 
 import -window root "$SHOT" 2>/dev/null && echo "screenshot: $SHOT"
 
-if [ "$FAILS" -ne 0 ]; then
-  echo "FAIL: $FAILS check(s) failed; logs in $OUT"
+if [ "$SESSION_FAILS" -ne 0 ]; then
+  echo "FAIL: $SESSION_FAILS check(s) failed; logs in $OUT"
   exit 1
 fi
 echo "PASS: hook end-to-end"

@@ -6,11 +6,10 @@
 // Log lines: "ready" once hooks and options are in, then "event W L" per event.
 #include <windows.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "fixture_log.h"
 #include "hooklib/protocol.h"
 #include "hooklib/win32/hook_exports.h"
 
@@ -19,17 +18,7 @@ namespace {
 constexpr int MaxOptions = 64;
 constexpr char WindowClass[] = "PointSeekE2EHookFixture";
 
-FILE* g_log = nullptr;
-
-void logLine(const char* format, ...) {
-  if (g_log == nullptr) return;
-  va_list args;
-  va_start(args, format);
-  std::vfprintf(g_log, format, args);
-  va_end(args);
-  std::fputc('\n', g_log);
-  std::fflush(g_log);  // the driver script reads the log while we run
-}
+using pointseek::e2e::logLine;
 
 bool parseInt(const char* text, int& out) {
   char* end = nullptr;
@@ -75,16 +64,12 @@ int main(int argc, char** argv) {
     } else if (count < MaxOptions && parseOption(argv[i], ids[count], values[count])) {
       ++count;
     } else {
-      std::fprintf(stderr, "hookfixture: bad argument '%s'\n", argv[i]);
-      return 2;
+      return pointseek::e2e::badArgument("hookfixture", argv[i]);
     }
   }
-  if (logPath == nullptr) {
-    std::fprintf(stderr, "usage: hookfixture --log PATH [ID=VALUE ...]\n");
+  if (!pointseek::e2e::openLog(logPath, "usage: hookfixture --log PATH [ID=VALUE ...]",
+                               pointseek::e2e::LineEnds::Plain))
     return 2;
-  }
-  g_log = std::fopen(logPath, "wb");  // plain \n line ends for the script
-  if (g_log == nullptr) return 2;
 
   WNDCLASSA wc{};
   wc.lpfnWndProc = windowProc;
@@ -116,6 +101,6 @@ int main(int argc, char** argv) {
     DispatchMessageA(&msg);
   }
   InstallHook(window, cmd::Unhook, 0, 0);
-  std::fclose(g_log);
+  pointseek::e2e::closeLog();
   return 0;
 }

@@ -10,30 +10,19 @@
 #include <windows.h>
 #include <ole2.h>
 
-#include <cstdarg>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
 #include "app/win32/win32_html_host.h"
+#include "fixture_log.h"
 
 namespace {
 
 constexpr wchar_t WindowClass[] = L"PointSeekE2EHtmlHost";
 constexpr UINT_PTR StepTimer = 1;
 
-FILE* g_log = nullptr;
-
-void logLine(const char* format, ...) {
-  if (g_log == nullptr) return;
-  va_list args;
-  va_start(args, format);
-  std::vfprintf(g_log, format, args);
-  va_end(args);
-  std::fputc('\n', g_log);
-  std::fflush(g_log);
-}
+using pointseek::e2e::argument;
+using pointseek::e2e::logLine;
 
 class LoggedEvents final : public pointseek::ui::HtmlEvents {
  public:
@@ -101,22 +90,16 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   }
 }
 
-const char* argument(int argc, char** argv, const char* name) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
-  return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* logPath = argument(argc, argv, "--log");
   const char* url = argument(argc, argv, "--url");
-  if (logPath == nullptr || url == nullptr) {
-    std::fputs("usage: htmlhostfixture --log PATH --url ADDRESS\n", stderr);
+  // Without an address there is nothing to do, so no log either.
+  if (!pointseek::e2e::openLog(url != nullptr ? logPath : nullptr,
+                               "usage: htmlhostfixture --log PATH --url ADDRESS",
+                               pointseek::e2e::LineEnds::System))
     return 2;
-  }
-  g_log = std::fopen(logPath, "w");
   g_fixture.url = url;
   OleInitialize(nullptr);
 
@@ -155,6 +138,6 @@ int main(int argc, char** argv) {
   }
   OleUninitialize();
   logLine("done");
-  if (g_log) std::fclose(g_log);
+  pointseek::e2e::closeLog();
   return rc;
 }

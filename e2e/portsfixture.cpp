@@ -5,28 +5,18 @@
 //   portsfixture.exe --log PATH
 #include <windows.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "app/win32/win32_ports.h"
+#include "fixture_log.h"
 
 namespace {
 
 using namespace pointseek;
 
-FILE* g_log = nullptr;
-
-void logLine(const char* format, ...) {
-  if (g_log == nullptr) return;
-  va_list args;
-  va_start(args, format);
-  std::vfprintf(g_log, format, args);
-  va_end(args);
-  std::fputc('\n', g_log);
-  std::fflush(g_log);
-}
+using pointseek::e2e::argument;
+using pointseek::e2e::logLine;
 
 // "导航 ab" in the ANSI code page 936.
 const std::string NavGbk = "\xb5\xbc\xba\xbd ab";
@@ -158,21 +148,13 @@ void input(HWND window) {
   logLine("shift up %d", in.keyDownNow(VK_SHIFT) ? 0 : 1);
 }
 
-const char* argument(int argc, char** argv, const char* name) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
-  return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* logPath = argument(argc, argv, "--log");
-  if (logPath == nullptr) {
-    std::fputs("usage: portsfixture --log PATH\n", stderr);
+  if (!pointseek::e2e::openLog(logPath, "usage: portsfixture --log PATH",
+                               pointseek::e2e::LineEnds::System))
     return 2;
-  }
-  g_log = std::fopen(logPath, "w");
 
   WNDCLASSW wc{};
   wc.lpfnWndProc = DefWindowProcW;
@@ -190,6 +172,6 @@ int main(int argc, char** argv) {
 
   DestroyWindow(window);
   logLine("done");
-  if (g_log) std::fclose(g_log);
+  pointseek::e2e::closeLog();
   return 0;
 }

@@ -16,23 +16,14 @@
 # shellcheck disable=SC2317
 set -u
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 MINGW_BUILD_DIR OUTPUT_DIR" >&2
-  exit 1
-fi
-BUILD=$(cd "$1" 2>/dev/null && pwd) || { echo "FAIL: no build dir '$1'"; exit 1; }
-OUT=$(mkdir -p "$2" && cd "$2" && pwd) || { echo "FAIL: cannot create '$2'"; exit 1; }
 HERE=$(cd "$(dirname "$0")" && pwd)
-DATA="$HERE/../data"
-
-for f in PointSeek.exe PointSeekHook.dll windowprobe.exe targetfixture.exe; do
-  [ -f "$BUILD/$f" ] || { echo "FAIL: $BUILD/$f is missing (build the mingw preset first)"; exit 1; }
-done
-
 # shellcheck source=e2e/wine_session.sh
 . "$HERE/wine_session.sh"
 trap session_cleanup EXIT
 trap 'exit 1' INT TERM
+session_args "$@"
+DATA="$HERE/../data"
+session_require_build PointSeek.exe PointSeekHook.dll windowprobe.exe targetfixture.exe
 
 session_require_wine
 session_start_display 700

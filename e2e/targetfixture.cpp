@@ -12,13 +12,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fixture_log.h"
+
 namespace {
 
 constexpr char WindowClass[] = "PointSeekE2ETarget";
 constexpr int ShownLines = 16;
 constexpr int LineLength = 64;
 
-FILE* g_log = nullptr;
 bool g_logMoves = false;
 char g_lines[ShownLines][LineLength] = {};
 int g_lineCount = 0;
@@ -29,10 +30,7 @@ void logLine(HWND window, const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(line, sizeof line, format, args);
   va_end(args);
-  if (g_log != nullptr) {
-    std::fprintf(g_log, "%s\n", line);
-    std::fflush(g_log);  // the driver script reads the log while we run
-  }
+  pointseek::e2e::logText(line);
   std::memcpy(g_lines[g_lineCount % ShownLines], line, sizeof line);
   ++g_lineCount;
   if (window != nullptr) InvalidateRect(window, nullptr, TRUE);
@@ -108,16 +106,13 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--moves") == 0) {
       g_logMoves = true;
     } else {
-      std::fprintf(stderr, "targetfixture: bad argument '%s'\n", argv[i]);
-      return 2;
+      return pointseek::e2e::badArgument("targetfixture", argv[i]);
     }
   }
-  if (logPath == nullptr) {
-    std::fprintf(stderr, "usage: targetfixture --log PATH [--rect X,Y,W,H] [--moves]\n");
+  if (!pointseek::e2e::openLog(logPath,
+                               "usage: targetfixture --log PATH [--rect X,Y,W,H] [--moves]",
+                               pointseek::e2e::LineEnds::Plain))
     return 2;
-  }
-  g_log = std::fopen(logPath, "wb");  // plain \n line ends for the script
-  if (g_log == nullptr) return 2;
 
   WNDCLASSA wc{};
   wc.lpfnWndProc = windowProc;
@@ -143,6 +138,6 @@ int main(int argc, char** argv) {
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
-  std::fclose(g_log);
+  pointseek::e2e::closeLog();
   return 0;
 }

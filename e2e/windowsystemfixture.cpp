@@ -10,31 +10,20 @@
 // taken its screenshot), then tears everything down and logs "loop 7" and "done".
 #include <windows.h>
 
-#include <cstdarg>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "app/ui/dialog.h"
 #include "app/ui/window.h"
 #include "app/win32/win32_window_system.h"
+#include "fixture_log.h"
 #include "resources/resource_ids.h"
 
 namespace {
 
 using namespace pointseek;
 
-FILE* g_log = nullptr;
-
-void logLine(const char* format, ...) {
-  if (g_log == nullptr) return;
-  va_list args;
-  va_start(args, format);
-  std::vfprintf(g_log, format, args);
-  va_end(args);
-  std::fputc('\n', g_log);
-  std::fflush(g_log);
-}
+using pointseek::e2e::argument;
+using pointseek::e2e::logLine;
 
 constexpr int StepTimer = 5;
 constexpr uint32_t Poke = ui::wm::User + 12;
@@ -183,21 +172,13 @@ class BarFilter final : public ui::MessageFilter {
   BarDialog& bar_;
 };
 
-const char* argument(int argc, char** argv, const char* name) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
-  return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* logPath = argument(argc, argv, "--log");
-  if (logPath == nullptr) {
-    std::fputs("usage: windowsystemfixture --log PATH\n", stderr);
+  if (!pointseek::e2e::openLog(logPath, "usage: windowsystemfixture --log PATH",
+                               pointseek::e2e::LineEnds::System))
     return 2;
-  }
-  g_log = std::fopen(logPath, "w");
 
   win32::Win32WindowSystem ws(GetModuleHandleW(nullptr));
   BarDialog bar(ws);
@@ -233,6 +214,6 @@ int main(int argc, char** argv) {
   logLine("loop %d", code);
   logLine("handles %d %d", window.handle() != 0 ? 1 : 0, bar.handle() != 0 ? 1 : 0);
   logLine("done");
-  if (g_log) std::fclose(g_log);
+  pointseek::e2e::closeLog();
   return 0;
 }

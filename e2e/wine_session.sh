@@ -2,8 +2,10 @@
 # with the settings that make Wine dependable without a window manager, polling with
 # deadlines, and PASS/FAIL reporting. Everything it starts ends in session_cleanup.
 #
-# The sourcing script sets OUT (an existing output directory) first, then calls
-# session_require_wine, session_start_display and session_boot_prefix.
+# The sourcing script sets its EXIT trap to session_cleanup, calls session_args with its
+# own arguments (MINGW_BUILD_DIR OUTPUT_DIR, giving BUILD and OUT) and session_require_build
+# with the files it needs from the build, then session_require_wine, session_start_display
+# and session_boot_prefix.
 # Functions below are called through wait_for, which shellcheck cannot follow.
 # shellcheck disable=SC2317 shell=bash
 
@@ -23,6 +25,24 @@ session_cleanup() {
     wait "$SESSION_XVFB_PID" 2>/dev/null
   fi
   rm -rf "$SESSION_RUN"
+}
+
+# session_args MINGW_BUILD_DIR OUTPUT_DIR: sets BUILD and OUT (created) to absolute paths.
+session_args() {
+  if [ $# -ne 2 ]; then
+    echo "usage: $0 MINGW_BUILD_DIR OUTPUT_DIR" >&2
+    exit 1
+  fi
+  BUILD=$(cd "$1" 2>/dev/null && pwd) || { echo "FAIL: no build dir '$1'"; exit 1; }
+  OUT=$(mkdir -p "$2" && cd "$2" && pwd) || { echo "FAIL: cannot create '$2'"; exit 1; }
+}
+
+# session_require_build FILE...: every FILE is in BUILD.
+session_require_build() {
+  local f
+  for f in "$@"; do
+    [ -f "$BUILD/$f" ] || { echo "FAIL: $BUILD/$f is missing (build the mingw preset first)"; exit 1; }
+  done
 }
 
 now_ms() { date +%s%3N; }
