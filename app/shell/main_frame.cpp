@@ -39,6 +39,7 @@ int CMainFrame::onCreate() {
   const Size screen = windowSystem().screenSize();
   m_cxScreen = screen.cx;
   m_cyScreen = screen.cy;
+  cursorPrompt_.LoadCursorSets();
 
   // A hidden-looking tool window: no taskbar button, no caption, border or menu.
   modifyStyleEx(wsex::AppWindow, wsex::ToolWindow);
@@ -91,6 +92,9 @@ CMainFrame::~CMainFrame() {
   if (m_pRegHelper)
     SaveSettings(state_.settings, *m_pRegHelper, m_hSettingsKey, m_hRunKey, platform_.process);
   hook(0);
+  // The desktop gets its own cursors back, now that no hook can post another prompt. This
+  // stands for the hook event handler's RestoreCursor, which would do exactly this.
+  cursorPrompt_.ShowPromptCursor(RestoreCursorCode);
   if (m_pTrayIcon) {
     m_pTrayIcon->Remove(TrayIconId);
     delete m_pTrayIcon;
@@ -137,6 +141,7 @@ void CMainFrame::ApplyProvider() {
   ReloadSearchButtons();
   hook(1);
   setTimer(FreezeTimer, 6000);
+  cursorPrompt_.ShowPromptCursor(WaitPromptCode);
   bar.setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, 28}, swp::NoActivate);
   bar.showWindow(Show::Show);
   pushOption(209, 1);
@@ -154,6 +159,7 @@ void CMainFrame::ReloadSearchButtons() {
 void CMainFrame::EndStartupFreeze() {
   killTimer(FreezeTimer);
   pushOption(209, 0);
+  cursorPrompt_.ShowPromptCursor(RestoreCursorCode);
   // A click at the very corner, and the pointer back where it was.
   Input& in = platform_.input;
   const Point back = in.cursorPos();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/events/cursor_prompt.h"
 #include "app/shell/process_state.h"
 #include "app/shell/reg_helper.h"
 #include "app/shell/tray_icon.h"
@@ -33,7 +34,8 @@ inline constexpr int Readme = 32782;
 class CMainFrame : public ui::FrameWindow {
  public:
   CMainFrame(ui::Platform& platform, ProcessState& state, ui::Application& app)
-      : FrameWindow(platform.windows, app), platform_(platform), state_(state) {}
+      : FrameWindow(platform.windows, app), platform_(platform), state_(state),
+        cursorPrompt_(platform.cursors, state) {}
   ~CMainFrame() override;
 
   void preCreateWindow(ui::WindowSpec& spec) override;
@@ -42,6 +44,8 @@ class CMainFrame : public ui::FrameWindow {
   // buttons, the start page, and the start-up freeze of the pointer.
   void ApplyProvider();
   void ReloadSearchButtons();
+  // The prompt cursors, loaded when the frame is created; the hook events show them.
+  CursorPrompt& cursorPrompt() { return cursorPrompt_; }
 
   ui::RegistryKey m_hSettingsKey = 0;
   ui::RegistryKey m_hRunKey = 0;
@@ -74,6 +78,7 @@ class CMainFrame : public ui::FrameWindow {
 
   ui::Platform& platform_;
   ProcessState& state_;
+  CursorPrompt cursorPrompt_;
 };
 
 }  // namespace pointseek

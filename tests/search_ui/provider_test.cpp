@@ -38,7 +38,8 @@ class Provider : public SearchUi {
   std::vector<std::string> urls() { return bar().m_arrSearchUrls; }
   // What ApplyProvider does once the start page has been chosen, in its order.
   static std::vector<std::string> tail() {
-    return {"hook 1 0 0", "timer set frame 1019 6000", "place bar 0 0 1024 28 topmost noactivate", "show bar",
+    return {"hook 1 0 0", "timer set frame 1019 6000", "cursors prompt 147",
+            "place bar 0 0 1024 28 topmost noactivate", "show bar",
             "hook 10 209 1"};
   }
 };
@@ -176,10 +177,10 @@ TEST_F(Provider, SixSecondsLaterACornerClickEndsTheFreezeAndTheBarGoes) {
   std::vector<std::string> actions;
   for (const std::string& l : trace())
     if (l.rfind("event ", 0) != 0 && l.rfind("pass ", 0) != 0) actions.push_back(l);
-  EXPECT_THAT(actions, ElementsAre("timer fire frame 1019", "timer kill frame 1019", "hook 10 209 0", "cursor 1 1",
-                                   "sleep 50", "inject press left 1 1", "deliver bar press left 1 1", "sleep 50",
-                                   "inject release left 1 1", "deliver bar release left 1 1", "sleep 50",
-                                   "cursor 500 400", "hide bar"));
+  EXPECT_THAT(actions, ElementsAre("timer fire frame 1019", "timer kill frame 1019", "hook 10 209 0",
+                                   "cursors standard", "cursor 1 1", "sleep 50", "inject press left 1 1",
+                                   "deliver bar press left 1 1", "sleep 50", "inject release left 1 1",
+                                   "deliver bar release left 1 1", "sleep 50", "cursor 500 400", "hide bar"));
   EXPECT_EQ(sim.desktop().pointer(), (Point{500, 400}));
   EXPECT_EQ(sim.desktop().shared().freezePointer.get(), 0);
   EXPECT_FALSE(sim.desktop().isShown(barWindow()));
