@@ -1,6 +1,7 @@
 #include "app/shell/web_pane_app.h"
 
 #include "app/shell/web_pane_view.h"
+#include "app/ui/resource_tables.h"
 #include "resources/resource_ids.h"
 
 namespace pointseek {
@@ -24,6 +25,8 @@ bool CWebPaneApp::initInstance() {
   frame_ = std::make_unique<CMainFrame>(platform_, state_, *this);
   setMainWindow(frame_.get());
   ui::WindowSpec spec;
+  // The template's window title.
+  spec.title = ui::findString(res::AppNameString);
   spec.style = ui::ws::OverlappedWindow;
   spec.exStyle = ui::wsex::ClientEdge;
   spec.rect = {0, 0, 800, 600};

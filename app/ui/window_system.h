@@ -33,6 +33,7 @@ class MessageFilter {
 struct WindowSpec {
   std::string className;  // registered class, fixed so tests can find the window
   std::string role;       // how the simulator names the window in its trace
+  std::string title;      // UTF-8
   uint32_t style = 0;
   uint32_t exStyle = 0;
   Rect rect;

@@ -82,7 +82,8 @@ bool Win32WindowSystem::registerClass(const std::string& name) {
 ui::WindowId Win32WindowSystem::createWindow(ui::Window& w, const ui::WindowSpec& spec) {
   if (!registerClass(spec.className)) return 0;
   const std::wstring className = utf8ToWide(spec.className);
-  HWND h = CreateWindowExW(spec.exStyle, className.c_str(), L"", spec.style, spec.rect.left,
+  const std::wstring title = utf8ToWide(spec.title);
+  HWND h = CreateWindowExW(spec.exStyle, className.c_str(), title.c_str(), spec.style, spec.rect.left,
                            spec.rect.top, spec.rect.width(), spec.rect.height(),
                            toHwnd(spec.parent), nullptr, instance_, &w);
   return toId(h);
