@@ -202,6 +202,10 @@ Verdict rightButtonOutside(const HookContext& ctx, bool press, Point p) {
   if (s.optRightSelectSearch.get() == 1 && within4(p, ctx.local.lastRightRelease) &&
       !synthesisedButtonHeld) {
     if (press) return Verdict::Swallow;
+    // A release always ends the right-button gesture, also when it ends a press that was
+    // tracked as the start of one: otherwise later moves would replay a drag nobody holds.
+    s.rightDown.set(0);
+    s.rightDragTracking.set(0);
     ctx.host.key(vk::Escape, false);
     ctx.host.sleep(50);
     ctx.host.key(vk::Escape, true);
@@ -281,11 +285,47 @@ void trackApplicationButtons(HookLocal& l, uint32_t m, Verdict v) {
   }
 }
 
+// Index of the button a press or release message is about, or -1.
+int buttonIndex(uint32_t m) {
+  switch (m) {
+    case msg::LButtonDown:
+    case msg::LButtonUp: return 0;
+    case msg::RButtonDown:
+    case msg::RButtonUp: return 1;
+    case msg::MButtonDown:
+    case msg::MButtonUp: return 2;
+    default: return -1;
+  }
+}
+
+bool isRelease(uint32_t m) { return m == msg::LButtonUp || m == msg::RButtonUp || m == msg::MButtonUp; }
+
+// A release whose press the recogniser never saw (the button went down before the hooks
+// were installed, or while the system had dropped them) goes on untouched: the press reached
+// an application, which must get the release too.
+bool releaseOfUnseenPress(const HookContext& ctx, uint32_t m) {
+  const int b = buttonIndex(m);
+  if (b < 0) return false;
+  HookLocal& l = ctx.local;
+  HookShared& s = ctx.shared;
+  if (!isRelease(m)) {
+    l.pressSeen[b] = true;
+    return false;
+  }
+  const bool seen = l.pressSeen[b];
+  l.pressSeen[b] = false;
+  if (seen || (b == 1 && s.injectingInput.get() == 1)) return false;
+  SharedInt* down[] = {&s.leftDown, &s.rightDown, &s.middleDown};
+  down[b]->set(0);
+  return true;
+}
+
 }  // namespace
 
 Verdict mouseProc(const HookContext& ctx, uint32_t message, Point pt, uint32_t mouseData) {
   const uint32_t m = message & 0xFFFF;
-  const Verdict v = dispatch(ctx, m, pt, mouseData);
+  const Verdict v =
+      releaseOfUnseenPress(ctx, m) ? Verdict::Pass : dispatch(ctx, m, pt, mouseData);
   trackApplicationButtons(ctx.local, m, v);
   return v;
 }

@@ -97,6 +97,10 @@ struct HookLocal {
   Point smartStep;
   Point smartDragRef;
 
+  // Buttons whose press the recogniser saw (left, right, middle): a release without one
+  // (pressed while no hook was installed) belongs to whoever got the press.
+  bool pressSeen[3] = {false, false, false};
+
   // Buttons whose press an application has been given and whose release it has not:
   // a release must then reach it, whatever mode the recogniser is in meanwhile.
   bool appHoldsLeft = false;

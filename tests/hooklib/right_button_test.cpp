@@ -126,6 +126,20 @@ TEST_F(RightButton, ClickAtThePreviousReleaseIsADoubleClickHoweverLate) {
   EXPECT_THAT(deliveries(), ElementsAre("deliver browser key 27 down", "deliver browser key 27 up"));
 }
 
+TEST_F(RightButton, ADoubleClickReleaseEndsTheGestureItsPressStarted) {
+  clickRight(300, 500);
+  // Five pixels away the press is a plain one; its release at the old place is a double click.
+  d.move(305, 500);
+  d.press(MouseButton::Right);
+  d.move(300, 500);
+  d.release(MouseButton::Right);
+  d.clearTrace();
+  d.move(400, 500);  // no button is down: nothing may start a drag now
+  EXPECT_THAT(lines("inject"), IsEmpty());
+  EXPECT_THAT(events(), IsEmpty());
+  EXPECT_THAT(d.heldButtons(), IsEmpty());
+}
+
 TEST_F(RightButton, TheFirstClickNearTheOriginIsADoubleClick) {
   clickRight(3, 4);
   EXPECT_THAT(events(), ElementsAre("event 2200 0"));

@@ -230,6 +230,23 @@ TEST_F(Smart, ReleasesOwedFromBeforeTheModeStillReachTheApplication) {
   EXPECT_EQ(d.shared().rightDragTracking.get(), 0);
 }
 
+// A button pressed while no hook was installed belongs to the application it went to.
+TEST_F(Smart, ReleasesOfPressesTheHooksNeverSawReachTheApplication) {
+  for (const MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+    for (const bool smart : {false, true}) {
+      d.shared().smartBrowsing.set(smart ? 1 : 0);
+      d.command(0);
+      at(500, 400);
+      d.press(b);  // no hook: straight to the page
+      d.command(1);
+      d.clearTrace();
+      d.release(b);
+      EXPECT_THAT(lines("swallow"), IsEmpty()) << buttonName(b) << (smart ? " in smart browsing" : "");
+      EXPECT_THAT(d.heldButtons(), IsEmpty());
+    }
+  }
+}
+
 TEST_F(Smart, EnteringAgainRepostsAndResetsTheDirection) {
   enter(WheelDown);
   d.shared().smartDirectionUp.set(1);
