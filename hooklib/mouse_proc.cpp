@@ -277,8 +277,6 @@ void trackApplicationButtons(HookLocal& l, uint32_t m, Verdict v) {
   switch (m) {
     case msg::LButtonDown: l.appHoldsLeft = true; break;
     case msg::LButtonUp: l.appHoldsLeft = false; break;
-    case msg::RButtonDown: l.appHoldsRight = true; break;
-    case msg::RButtonUp: l.appHoldsRight = false; break;
     case msg::MButtonDown: l.appHoldsMiddle = true; break;
     case msg::MButtonUp: l.appHoldsMiddle = false; break;
     default: break;
@@ -301,7 +299,7 @@ int buttonIndex(uint32_t m) {
 bool isRelease(uint32_t m) { return m == msg::LButtonUp || m == msg::RButtonUp || m == msg::MButtonUp; }
 
 // A release whose press the recogniser never saw (the button went down before the hooks
-// were installed, or while the system had dropped them) goes on untouched: the press reached
+// were installed, or after they were removed) goes on untouched: the press reached
 // an application, which must get the release too.
 bool releaseOfUnseenPress(const HookContext& ctx, uint32_t m) {
   const int b = buttonIndex(m);

@@ -103,8 +103,8 @@ struct HookLocal {
 
   // Buttons whose press an application has been given and whose release it has not:
   // a release must then reach it, whatever mode the recogniser is in meanwhile.
+  // (A right press only reaches an application synthesised by a gesture, which ends it.)
   bool appHoldsLeft = false;
-  bool appHoldsRight = false;
   bool appHoldsMiddle = false;
 };
 
