@@ -111,14 +111,12 @@ void CSearchNavBar::placeStrip(int32_t height) {
   setWindowPos(ui::ZOrder::Topmost, {0, 0, m_cxScreen, height}, 0);
 }
 
-void CSearchNavBar::showInBoxUnlessAddress(const std::string& text) {
-  // Writing the box shows m_strSearchText, which callers have just set to `text`.
-  if (!holdsAddressDot(text)) updateData(false);
+void CSearchNavBar::showInBoxUnlessAddress() {
+  if (!holdsAddressDot(m_strSearchText)) updateData(false);
 }
 
 void CSearchNavBar::searchWithCurrentTemplate(const std::string& text) {
-  if (m_nCurButton < 0 || static_cast<std::size_t>(m_nCurButton) >= m_arrSearchUrls.size()) return;
-  OpenOrSearch(BuildSearchUrl(m_arrSearchUrls[static_cast<std::size_t>(m_nCurButton)], text));
+  if (const std::string* tmpl = currentTemplate()) OpenOrSearch(BuildSearchUrl(*tmpl, text));
 }
 
 bool CSearchNavBar::preTranslateMessage(const ui::Message& m) {
@@ -152,7 +150,7 @@ bool CSearchNavBar::preTranslateMessage(const ui::Message& m) {
       }
       if (m_nMode == 1) {
         m_strSearchText = m_strCaptured;
-        showInBoxUnlessAddress(m_strSearchText);
+        showInBoxUnlessAddress();
         setTimer(bartimer::SearchCaptured, 100);
       } else if (m_nMode == 2) {
         readBox();
@@ -247,31 +245,31 @@ void CSearchNavBar::copyAddressBoxAndSearch() {
     return;
   }
   m_strSearchText = m_strCaptured;
-  showInBoxUnlessAddress(m_strSearchText);
+  showInBoxUnlessAddress();
   searchWithCurrentTemplate(m_strCaptured);
   placeStrip(CollapsedHeight);
   m_bSelectAllOnClick = 0;
   clip.close();
 }
 
-void CSearchNavBar::onTimer(int id) {
+bool CSearchNavBar::onTimer(int id) {
   switch (id) {
     case bartimer::Repaint: {
       killTimer(id);
       const ui::Rect band{FirstButtonLeft, 0, m_cxScreen, CollapsedHeight};
       invalidate(&band, true);
-      break;
+      return true;
     }
     case bartimer::SearchCaptured:
       killTimer(id);
-      showInBoxUnlessAddress(m_strSearchText);
+      showInBoxUnlessAddress();
       searchWithCurrentTemplate(m_strSearchText);
-      break;
+      return true;
     case bartimer::CopyAddressBox:
       killTimer(id);
       copyAddressBoxAndSearch();
-      break;
-    default: break;
+      return true;
+    default: return false;
   }
 }
 
@@ -283,13 +281,9 @@ bool CSearchNavBar::onMessage(uint32_t message, std::intptr_t wParam, std::intpt
     result = 0;
     return true;
   }
-  if (message == ui::wm::Timer) {
-    const int id = static_cast<int>(wParam);
-    if (id == bartimer::Repaint || id == bartimer::SearchCaptured || id == bartimer::CopyAddressBox) {
-      onTimer(id);
-      result = 0;
-      return true;
-    }
+  if (message == ui::wm::Timer && onTimer(static_cast<int>(wParam))) {
+    result = 0;
+    return true;
   }
   return Dialog::onMessage(message, wParam, lParam, result);
 }

@@ -58,9 +58,10 @@ class CSearchNavBar : public ui::Dialog, public SearchNavState {
   int drawnButtonCount() const;
   void placeStrip(int32_t height);
   void paint(ui::Canvas& c);
-  void onTimer(int id);
+  bool onTimer(int id);  // false for a timer that is not the bar's
   void readBox() { updateData(true); }
-  void showInBoxUnlessAddress(const std::string& text);
+  // Writes m_strSearchText into the box, unless it holds a "." after its first byte.
+  void showInBoxUnlessAddress();
   void searchWithCurrentTemplate(const std::string& text);
   void copyAddressBoxAndSearch();
 

@@ -17,14 +17,16 @@ void SearchNavState::OpenOrSearch(std::string text) {
   }
   // The bar keeps m_nCurButton among its buttons, but the lists can be shorter (no data
   // file yet, or an empty one): then there is nothing to search with.
-  const bool haveTemplate =
-      m_nCurButton >= 0 && static_cast<std::size_t>(m_nCurButton) < m_arrSearchUrls.size();
+  const std::string* tmpl = currentTemplate();
   std::string url;
-  if (haveTemplate) {
-    url = BuildSearchUrl(m_arrSearchUrls[static_cast<std::size_t>(m_nCurButton)], text);
-  }
+  if (tmpl) url = BuildSearchUrl(*tmpl, text);
   afterLaunch();
-  if (haveTemplate) launch(url);
+  if (tmpl) launch(url);
+}
+
+const std::string* SearchNavState::currentTemplate() const {
+  if (m_nCurButton < 0 || static_cast<std::size_t>(m_nCurButton) >= m_arrSearchUrls.size()) return nullptr;
+  return &m_arrSearchUrls[static_cast<std::size_t>(m_nCurButton)];
 }
 
 std::string SearchNavState::BuildSearchUrl(std::string tmpl, std::string text) const {

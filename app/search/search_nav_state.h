@@ -44,6 +44,8 @@ class SearchNavState {
   void OpenOrSearch(std::string text);
 
   std::string BuildSearchUrl(std::string tmpl, std::string text) const;
+  // The template of m_nCurButton, or nullptr when it indexes none.
+  const std::string* currentTemplate() const;
   std::string EncodeUtf8(std::string text) const;
   std::string EncodeGb2312(std::string text) const;
 
