@@ -252,6 +252,8 @@ TEST_F(BrowserUser, ItsProcessIsItsOwnAndTheMessageHookOfTheLibraryRunsThere) {
   forget();
   click(100);
   EXPECT_THAT(d.trace(), ::testing::Contains("event 6001 b.page"));
+  // It read the page's class into the browser process's own buffer.
+  EXPECT_STREQ(d.local(b->process()).className, "Chrome_RenderWidgetHostHWND");
 }
 
 TEST_F(BrowserUser, TreatsSynthesisedInputAsTheUsers) {
