@@ -60,6 +60,7 @@ class FakeBrowser final : public ProcessQueue {
   const std::string& address() const { return tabs_.current().current(); }  // GBK
   const History& history() const { return tabs_.current(); }
   const Tabs& tabs() const { return tabs_; }
+  // GBK texts: the page's selection, the address box's text and its selection.
   std::string selection() const { return page_.selectedText(); }
   std::string addressText() const { return box_.text(); }
   std::string addressSelection() const { return box_.selectedText(); }
@@ -67,7 +68,8 @@ class FakeBrowser final : public ProcessQueue {
   bool menuOpen() const { return menuOpen_; }
   std::optional<std::string> pendingNavigation() const;
 
-  // ---- the clock: a link's navigation is work that falls due later
+  // ---- the clock: a link's navigation is work that falls due later. The simulation does
+  // it in its settle and wait; a test that moves the desktop's clock itself calls one.
   std::optional<int64_t> nextDue() const;
   bool runDue();  // does the work due by now; true when there was some
 

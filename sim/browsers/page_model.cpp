@@ -23,9 +23,9 @@ std::optional<std::string> PageModel::linkAt(int32_t x) const {
 }
 
 int64_t PageModel::indexAt(int32_t x) const {
-  const int64_t offset = static_cast<int64_t>(x) - left_;
-  // Rounds down also left of the page, where a captured release may land.
-  return offset >= 0 ? offset / CharacterWidth : (offset - CharacterWidth + 1) / CharacterWidth;
+  // Left of the page, where a captured release may land, this gives 0 or less: either way
+  // the selection reaches the first character.
+  return (static_cast<int64_t>(x) - left_) / CharacterWidth;
 }
 
 void PageModel::select(int64_t from, int64_t to) {

@@ -56,5 +56,23 @@ TEST(Replay, DrivesInputAndTheHookLibrary) {
                           "pass key 65 up sys", "deliver w key 65 up sys"));
 }
 
+TEST(Replay, OpensFakeBrowsersThatShowTheirTextAndFollowTheirLinks) {
+  Simulation sim;
+  SimDesktop& d = play(sim,
+                       "browser b chrome address=\"http://a.cn/\"\n"
+                       "pagetext b \"ab cd\"\n"
+                       "link b 0 20 \"http://l.cn/\"\n"
+                       "click 5 300\n"
+                       "wait 100\n"
+                       "move 35 300\npress left\nmove 45 300\nrelease left\n");
+  const FakeBrowser* b = sim.fakeBrowsers().find("b");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(d.title(b->mainWindow()), "http://l.cn/ - Chrome");
+  std::vector<std::string> lines;
+  for (const std::string& l : d.trace())
+    if (l.rfind("browser ", 0) == 0) lines.push_back(l);
+  EXPECT_THAT(lines, ElementsAre("browser b go \"http://l.cn/\"", "browser b select \"cd\""));
+}
+
 }  // namespace
 }  // namespace pointseek::sim

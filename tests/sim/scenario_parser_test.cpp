@@ -238,6 +238,73 @@ TEST(ScenarioParser, RefusesMalformedProgramVerbs) {
   }
 }
 
+TEST(ScenarioParser, ReadsFakeBrowsersWithTheirTextAndLinks) {
+  const Scenario s = parseScenario(
+      "browser b chrome\n"
+      "browser ie ie rect=0,0,800,600 address=\"http://a.cn/?q=中\"\n"
+      "browser m maxthon address=plain\n"
+      "pagetext b \"你好 world\"\n"
+      "link ie -5 90 \"http://b.cn/\"\n"
+      "foreground ie.page\nretrieve b.address lbuttonup 1 2\nforeground ie.docview\nforeground m.page\n");
+  ASSERT_TRUE(s.ok()) << s.error->message;
+  ASSERT_EQ(s.steps.size(), 9u);
+  const auto& b = std::get<step::Browser>(s.steps[0].action);
+  EXPECT_EQ(b.label, "b");
+  EXPECT_EQ(b.kind, BrowserKind::Chrome);
+  EXPECT_EQ(b.rect, (Rect{0, 0, 1024, 738}));
+  EXPECT_EQ(b.address, "about:blank");
+  const auto& ie = std::get<step::Browser>(s.steps[1].action);
+  EXPECT_EQ(ie.kind, BrowserKind::Ie);
+  EXPECT_EQ(ie.rect, (Rect{0, 0, 800, 600}));
+  EXPECT_EQ(ie.address, "http://a.cn/?q=\xD6\xD0");
+  EXPECT_EQ(std::get<step::Browser>(s.steps[2].action).address, "plain");
+  const auto& text = std::get<step::PageText>(s.steps[3].action);
+  EXPECT_EQ(text.label, "b");
+  EXPECT_EQ(text.text, "\xC4\xE3\xBA\xC3 world");
+  const auto& link = std::get<step::Link>(s.steps[4].action);
+  EXPECT_EQ(link.label, "ie");
+  EXPECT_EQ(link.fromX, -5);
+  EXPECT_EQ(link.toX, 90);
+  EXPECT_EQ(link.address, "http://b.cn/");
+}
+
+TEST(ScenarioParser, NamesTheLineOfEveryMalformedBrowserLine) {
+  const Bad cases[] = {
+      {"browser b", 1, "expected 2 arguments"},
+      {"browser b chrome extra", 1, "expected 2 arguments"},
+      {"browser b firefox", 1, "expected ie, chrome, liebao, 360, sogou or maxthon"},
+      {"browser b \"chrome\"", 1, "must not be quoted"},
+      {"browser 1b chrome", 1, "label must start"},
+      {"browser main chrome", 1, "'main' is taken"},
+      {"window b.page X\nbrowser b chrome", 2, "'b.page' is taken"},
+      {"browser b sogou\nbrowser b ie", 2, "'b' is taken"},
+      {"browser b sogou\nwindow b.ax X", 2, "taken"},
+      {"browser b chrome colour=red", 1, "unknown option colour="},
+      {"browser b chrome rect=\"0,0,1,1\"", 1, "must not be quoted"},
+      {"browser b chrome rect=1,2,3", 1, "L,T,R,B"},
+      {"browser b chrome address=x address=y", 1, "given twice"},
+      {"browser b chrome address=\"\xF0\x9F\x98\x80\"", 1, "GBK"},
+      {"browser b maxthon\nforeground b.address", 2, "no window labelled"},
+      {"pagetext nobody \"x\"", 1, "no browser labelled 'nobody'"},
+      {"window w X\npagetext w \"x\"", 2, "no browser labelled 'w'"},
+      {"browser b chrome\npagetext b.page \"x\"", 2, "no browser labelled 'b.page'"},
+      {"browser b chrome\npagetext b", 2, "expected 2 arguments"},
+      {"browser b chrome\npagetext b x=\"y\"", 2, "expected 2 arguments"},
+      {"browser b chrome\nlink b 10 10 x", 2, "less than"},
+      {"browser b chrome\nlink b 20 10 x", 2, "less than"},
+      {"browser b chrome\nlink b 10 x 20", 2, "decimal number"},
+      {"browser b chrome\nlink b 10 40000 x", 2, "out of range"},
+      {"browser b chrome\nlink b 10 20", 2, "expected 4 arguments"},
+      {"link ghost 10 20 x", 1, "no browser labelled"},
+  };
+  for (const Bad& c : cases) {
+    const Scenario s = parseScenario(c.text);
+    ASSERT_FALSE(s.ok()) << c.text;
+    EXPECT_EQ(s.error->line, c.line) << c.text;
+    EXPECT_NE(s.error->message.find(c.words), std::string::npos) << c.text << " gave: " << s.error->message;
+  }
+}
+
 TEST(ScenarioParser, KeepsTheStepsBeforeTheMalformedLine) {
   const Scenario s = parseScenario("move 1 2\nwait 3\nbogus\nmove 4 5\n");
   ASSERT_FALSE(s.ok());
