@@ -318,6 +318,33 @@ WindowId SimDesktop::findWindow(const char* className, const char* title) const 
   return bestHandle;
 }
 
+std::vector<WindowId> SimDesktop::zOrder(WindowId parent) const {
+  std::vector<WindowId> out;
+  for (size_t i = 0; i < windows_.size(); ++i)
+    if (windows_[i].alive && windows_[i].spec.parent == parent) out.push_back(handleAt(i));
+  std::stable_sort(out.begin(), out.end(), [this](WindowId a, WindowId b) {
+    const Window& wa = *find(a);
+    const Window& wb = *find(b);
+    if (topBand(wa) != topBand(wb)) return topBand(wa);
+    return wa.z > wb.z;
+  });
+  return out;
+}
+
+WindowId SimDesktop::findChild(WindowId parent, WindowId after, const char* className) const {
+  if (parent != 0 && !isWindow(parent)) return 0;
+  const std::vector<WindowId> order = zOrder(parent);
+  auto it = order.begin();
+  if (after != 0) {
+    it = std::find(order.begin(), order.end(), after);
+    if (it == order.end()) return 0;
+    ++it;
+  }
+  for (; it != order.end(); ++it)
+    if (className == nullptr || equalsIgnoringCase(find(*it)->spec.className, className)) return *it;
+  return 0;
+}
+
 void SimDesktop::setForeground(WindowId w) {
   if (w == 0 || isWindow(w)) foreground_ = w;
 }

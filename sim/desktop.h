@@ -122,6 +122,13 @@ class SimDesktop {
   // both compared without regard to ASCII case; hidden windows count. Null means any.
   WindowId findWindow(const char* className, const char* title) const;
 
+  // FindWindowEx: the first child of `parent` (0: a top-level window) whose class is
+  // `className` (ASCII case ignored; null: any) and that lies below `after` (0: from the
+  // top) in the z-order; hidden windows count.
+  WindowId findChild(WindowId parent, WindowId after, const char* className) const;
+  // The children of `parent` (0: the top-level windows), topmost first.
+  std::vector<WindowId> zOrder(WindowId parent) const;
+
   void setForeground(WindowId w);  // 0 = none
   WindowId foreground() const { return foreground_; }
 

@@ -60,6 +60,19 @@ struct Player {
   void operator()(const step::Retrieve& s) { d.retrieve(d.window(s.label), s.message, s.x, s.y); }
   void operator()(const step::Wait& s) { sim.wait(s.ms); }
 
+  void operator()(const step::Browser& s) {
+    if (sim.fakeBrowsers().open(BrowserSpec{s.label, s.kind, s.rect, s.address}) == nullptr)
+      d.note("browser " + s.label + " not added");
+  }
+  void operator()(const step::PageText& s) {
+    if (FakeBrowser* b = sim.fakeBrowsers().find(s.label)) b->setPageText(s.text);
+    else d.note("no browser " + s.label + " to show a text");
+  }
+  void operator()(const step::Link& s) {
+    if (FakeBrowser* b = sim.fakeBrowsers().find(s.label)) b->addLink(s.fromX, s.toX, s.address);
+    else d.note("no browser " + s.label + " to hold a link");
+  }
+
   void operator()(const step::Start&) { sim.start(); }
   void operator()(const step::Registry& s) {
     // A string as a program would have stored it: with its terminating zero.

@@ -19,6 +19,7 @@ struct Malformed {
 
 struct ParseContext {
   std::set<std::string, std::less<>> labels{"main"};
+  std::set<std::string, std::less<>> browsers;
 };
 
 // The words after the verb.
@@ -246,6 +247,57 @@ StepAction parseWait(const Args& a, ParseContext&) {
   return step::Wait{a.number(0, "milliseconds", 0, Int32Max)};
 }
 
+// ---- fake browsers
+
+StepAction parseBrowser(const Args& a, ParseContext& ctx) {
+  a.expectCount(2, 2);
+  step::Browser b;
+  b.label = a.word(0, "label");
+  if (!isValidLabel(b.label))
+    fail("browser: label must start with a letter or '_' and hold only letters, digits, '_', '-', '.'");
+  const auto kind = browserKindNamed(a.word(1, "kind"));
+  if (!kind) fail("browser: expected ie, chrome, liebao, 360, sogou or maxthon, got '" + a.at(1).value + "'");
+  b.kind = *kind;
+  const std::vector<std::string> labels = browserLabels(b.kind, b.label);
+  for (const std::string& l : labels)
+    if (ctx.labels.contains(l)) fail("browser: label '" + l + "' is taken");
+  for (const Token* t : a.keyed({"rect", "address"})) {
+    if (t->key == "address") {
+      b.address = gbk(a, t->value, "address");
+    } else {
+      if (t->quoted) fail("browser: rect must not be quoted");
+      b.rect = parseRect(a, t->value);
+    }
+  }
+  ctx.labels.insert(labels.begin(), labels.end());
+  ctx.browsers.insert(b.label);
+  return b;
+}
+
+const std::string& browserLabel(const Args& a, const ParseContext& ctx) {
+  const std::string& l = a.word(0, "label");
+  if (!ctx.browsers.contains(l)) fail(std::string(a.verb()) + ": no browser labelled '" + l + "'");
+  return l;
+}
+
+StepAction parsePageText(const Args& a, ParseContext& ctx) {
+  a.expectCount(2, 2);
+  a.expectNoKeys();
+  return step::PageText{browserLabel(a, ctx), gbk(a, a.at(1).value, "text")};
+}
+
+StepAction parseLink(const Args& a, ParseContext& ctx) {
+  a.expectCount(4, 4);
+  a.expectNoKeys();
+  step::Link l;
+  l.label = browserLabel(a, ctx);
+  l.fromX = a.number(1, "x1", CoordMin, CoordMax);
+  l.toX = a.number(2, "x2", CoordMin, CoordMax);
+  if (l.fromX >= l.toX) fail("link: X1 must be less than X2");
+  l.address = gbk(a, a.at(3).value, "address");
+  return l;
+}
+
 // ---- the tray program
 
 StepAction parseStart(const Args& a, ParseContext& ctx) {
@@ -373,6 +425,7 @@ constexpr Verb verbs[] = {
     {"command", parseCommand}, {"option", parseOption}, {"move", parseMove},
     {"press", parsePress},     {"release", parseRelease}, {"wheel", parseWheel},
     {"key", parseKey},         {"retrieve", parseRetrieve}, {"wait", parseWait},
+    {"browser", parseBrowser}, {"pagetext", parsePageText}, {"link", parseLink},
     {"start", parseStart},     {"registry", parseRegistry}, {"deny", parseDeny},
     {"cwd", parseCwd},         {"clipboard", parseClipboard}, {"tray", parseTray},
     {"menu", parseMenu},       {"ok", parseOk},           {"cancel", parseCancel},

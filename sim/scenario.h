@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hooklib/types.h"
+#include "sim/browsers/browser_kinds.h"
 #include "sim/desktop.h"
 
 namespace pointseek::sim {
@@ -62,6 +63,23 @@ struct Wait {
   int32_t ms = 0;
 };
 
+// ---- fake browsers
+struct Browser {
+  std::string label;
+  BrowserKind kind = BrowserKind::Chrome;
+  Rect rect{0, 0, 1024, 738};
+  std::string address = "about:blank";  // GBK bytes
+};
+struct PageText {
+  std::string label;  // the browser's
+  std::string text;   // GBK bytes
+};
+struct Link {
+  std::string label;  // the browser's
+  int32_t fromX = 0, toX = 0;  // screen columns fromX <= x < toX
+  std::string address;  // GBK bytes
+};
+
 // ---- the tray program
 struct Start {};
 struct Registry {  // a value present before the program starts
@@ -108,7 +126,8 @@ struct SearchBox {  // the user has typed a text into the bar's search box
 
 using StepAction = std::variant<step::Screen, step::Window, step::Foreground, step::Command,
                                 step::Move, step::Button, step::Wheel, step::Key, step::Retrieve,
-                                step::Wait, step::Start, step::Registry, step::Deny, step::Cwd,
+                                step::Wait, step::Browser, step::PageText, step::Link,
+                                step::Start, step::Registry, step::Deny, step::Cwd,
                                 step::Clipboard, step::Tray, step::Menu, step::Answer,
                                 step::Choose, step::Status, step::Click,
                                 step::SearchBox>;

@@ -34,6 +34,9 @@ void CursorPrompt::LoadCursorSets() {
   // The saved copies must stay those of start-up, so a second call changes nothing.
   if (loaded_) return;
   loaded_ = true;
+  // A copy that was killed leaves its prompt installed: saving that as "standard" would
+  // bring the prompt back at every restore from now on.
+  cursors_.reloadScheme();
   for (size_t i = 0; i < PromptedShapes.size(); ++i)
     saved_[i] = cursors_.copy(cursors_.loadStandard(PromptedShapes[i]));
   for (size_t i = 0; i < prompts_.size(); ++i)

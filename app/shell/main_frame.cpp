@@ -4,7 +4,9 @@
 #include "app/search/search_button_tip.h"
 #include "app/search/search_nav_bar.h"
 #include "app/shell/settings_store.h"
+#include "app/timers/taskbar.h"
 #include "app/ui/canvas.h"
+#include "hooklib/protocol.h"
 #include "resources/resource_ids.h"
 
 namespace pointseek {
@@ -20,6 +22,7 @@ struct MainFrameMap {
       onCommandRange<CMainFrame>(32786, 32790, &CMainFrame::OnProvider),
       onCommand<CMainFrame>(32792, &CMainFrame::OnProvider),
       onMessage<CMainFrame>(TrayNotifyMessage, &CMainFrame::OnTrayNotify),
+      onMessage<CMainFrame>(protocol::HookEventMessage, &CMainFrame::OnHookEvent),
   };
 };
 
@@ -62,13 +65,9 @@ int CMainFrame::onCreate() {
   state_.pSearchNavBar = new CSearchNavBar(platform_);
   state_.pSearchNavBar->create(handle());
 
-  int32_t edgeStripWidth = 100;
-  int32_t taskbarHeight = 26;
-  if (const WindowId taskbar = platform_.desktop.findWindow("Shell_TrayWnd", nullptr)) {
-    if (const auto r = platform_.desktop.windowRect(taskbar)) taskbarHeight = m_cyScreen - r->top;
-  }
-  pushOption(203, edgeStripWidth);
-  pushOption(204, taskbarHeight);
+  constexpr int32_t EdgeStripWidth = 100;
+  pushOption(203, EdgeStripWidth);
+  pushOption(204, TaskbarHeight(platform_.desktop, m_cyScreen));
 
   const PushOption push = [this](int id, int32_t v) { pushOption(id, v); };
   const auto copyToPopups = [this] {
@@ -92,9 +91,8 @@ CMainFrame::~CMainFrame() {
   if (m_pRegHelper)
     SaveSettings(state_.settings, *m_pRegHelper, m_hSettingsKey, m_hRunKey, platform_.process);
   hook(0);
-  // The desktop gets its own cursors back, now that no hook can post another prompt. This
-  // stands for the hook event handler's RestoreCursor, which would do exactly this.
-  cursorPrompt_.ShowPromptCursor(RestoreCursorCode);
+  // The desktop gets its own cursors back, now that no hook can post another prompt.
+  OnHookEvent(protocol::ev::RestoreCursor, 0);
   if (m_pTrayIcon) {
     m_pTrayIcon->Remove(TrayIconId);
     delete m_pTrayIcon;
@@ -110,18 +108,6 @@ bool CMainFrame::onMessage(uint32_t message, std::intptr_t wParam, std::intptr_t
                            std::intptr_t& result) {
   if (dispatchMessage(*this, MainFrameMap::entries, message, wParam, lParam, result)) return true;
   return FrameWindow::onMessage(message, wParam, lParam, result);
-}
-
-std::intptr_t CMainFrame::OnTimer(std::intptr_t id, std::intptr_t) {
-  switch (id) {
-    case StartupTimer:
-      killTimer(StartupTimer);
-      ApplyProvider();
-      break;
-    case FreezeTimer: EndStartupFreeze(); break;
-    default: break;
-  }
-  return 0;
 }
 
 void CMainFrame::ApplyProvider() {
@@ -154,23 +140,6 @@ void CMainFrame::ReloadSearchButtons() {
   // An empty list has no start page: the browser stays where it is.
   if (bar.m_arrSearchUrls.empty()) return;
   if (auto* view = dynamic_cast<HtmlView*>(activeView())) view->navigate2(bar.m_arrSearchUrls[0]);
-}
-
-void CMainFrame::EndStartupFreeze() {
-  killTimer(FreezeTimer);
-  pushOption(209, 0);
-  cursorPrompt_.ShowPromptCursor(RestoreCursorCode);
-  // A click at the very corner, and the pointer back where it was.
-  Input& in = platform_.input;
-  const Point back = in.cursorPos();
-  in.setCursorPos({1, 1});
-  in.sleep(50);
-  in.mouseButton(2);
-  in.sleep(50);
-  in.mouseButton(4);
-  in.sleep(50);
-  in.setCursorPos(back);
-  state_.pSearchNavBar->showWindow(Show::Hide);
 }
 
 std::intptr_t CMainFrame::OnProvider(std::intptr_t command, std::intptr_t) {

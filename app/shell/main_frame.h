@@ -25,6 +25,25 @@ inline constexpr const char* HomePageAddress = "https://www.example.com/";
 inline constexpr int StartupTimer = 9999;
 inline constexpr int FreezeTimer = 1019;
 
+// The frame's timers that finish delayed work of the hook events.
+namespace frametimer {
+inline constexpr int CornerDelay = 1000;
+inline constexpr int PlaceTip = 1008;
+inline constexpr int LeftHold = 10;
+inline constexpr int LeftRepeat = 11;
+inline constexpr int RightHold = 20;
+inline constexpr int RightHeld = 21;
+inline constexpr int MiddleHold = 30;
+inline constexpr int MiddleRepeat = 31;
+inline constexpr int OpenCopied = 301;
+inline constexpr int ResubmitAddressBox = 5201;
+inline constexpr int ShowSelection = 5100;
+inline constexpr int BackOrCloseTab = 5040;
+inline constexpr int FollowedLink = 6010;
+inline constexpr int CloseAfterBarClick = 1600;
+inline constexpr int RightButtonHold = 2401;
+}  // namespace frametimer
+
 namespace framecmd {
 inline constexpr int RButtonSettings = 32780;
 inline constexpr int HomePage = 32781;
@@ -46,6 +65,23 @@ class CMainFrame : public ui::FrameWindow {
   void ReloadSearchButtons();
   // The prompt cursors, loaded when the frame is created; the hook events show them.
   CursorPrompt& cursorPrompt() { return cursorPrompt_; }
+
+  // The receiver of the hook library's events (message 9024): code and argument. Also
+  // called directly with the codes whose handling other parts of the frame share.
+  std::intptr_t OnHookEvent(std::intptr_t wParam, std::intptr_t lParam);
+  // Left releases in the top strip, and clicks on links of the navigation browser, which
+  // open in the user's default browser instead.
+  bool preTranslateMessage(const ui::Message& m) override;
+
+  // Capture of the text selected in another program, through the clipboard; timer
+  // OpenCopied reads what the copy left there.
+  void CopySelection();
+  void CopyWordAtPointer();
+  // 1 when the foreground window (which 0) or the window of the last right press (1) is
+  // the main window of a browser whose switch is on.
+  int32_t IsSupportedBrowser(int which);
+  // The search navigation browser between the top strip and the taskbar, under the bar.
+  void ShowCornerNavigation();
 
   ui::RegistryKey m_hSettingsKey = 0;
   ui::RegistryKey m_hRunKey = 0;
@@ -71,6 +107,26 @@ class CMainFrame : public ui::FrameWindow {
   std::intptr_t OnTrayNotify(std::intptr_t iconId, std::intptr_t mouseMessage);
   std::intptr_t OnProvider(std::intptr_t command, std::intptr_t);
   void EndStartupFreeze();
+
+  // Event rows, by group.
+  void onCornerEvent(std::intptr_t sub);
+  void onRightClickPrompt();
+  void onPageTextSelected();
+  void onAddressBoxClicked();
+  void onCapturedKey(std::intptr_t vk);
+  void onEnterAddressBox(std::intptr_t flag);
+  void onCornerMovedIn();
+  void onPageClickWindow(ui::WindowId page);
+  void onPageClicked(int32_t kind);
+  void stopSmartTimers();
+  // Bar placements along the top of the screen, always on top.
+  void placeBar(int32_t height, uint32_t swpFlags);
+  // Timer firings.
+  void openCopiedText();
+  void resubmitAddressBox();
+  void showSelectionInBar();
+  void closeTabIfStillThere();
+  void detectFollowedLink();
 
   void ShowTrayMenu();
   int hook(int type, int a = 0, int b = 0);

@@ -50,6 +50,8 @@ class Cursors {
   virtual CursorHandle loadResource(int id) = 0;     // a cursor of the program's resources
   virtual CursorHandle copy(CursorHandle c) = 0;
   virtual bool setSystemCursor(CursorHandle c, int id) = 0;  // takes ownership of c
+  // Puts back the user's own cursor scheme for every system shape.
+  virtual void reloadScheme() = 0;
 };
 
 // The hook library's control entry.
@@ -82,8 +84,16 @@ class Desktop {
   virtual std::optional<Rect> windowRect(WindowId w) = 0;
   virtual WindowId foreground() = 0;
   virtual bool setForeground(WindowId w) = 0;
-  virtual std::string className(WindowId w) = 0;
+  virtual std::string className(WindowId w) = 0;  // empty for a null or vanished window
   virtual Size screenSize() = 0;
+  // The window's title, at most `capacity` - 1 bytes (GetWindowText).
+  virtual std::string title(WindowId w, int capacity) = 0;
+  // The window's text as it answers WM_GETTEXT, at most `capacity` - 1 bytes.
+  virtual std::string text(WindowId w, int capacity) = 0;
+  virtual WindowId parent(WindowId w) = 0;  // 0 for a top-level window
+  // FindWindowEx: the first child of `parent` (0: the top-level windows) of that class that
+  // lies below `after` in the z-order (0: from the top).
+  virtual WindowId findChild(WindowId parent, WindowId after, const char* className) = 0;
 };
 
 // Synthesised input and key state.

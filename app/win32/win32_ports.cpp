@@ -1,5 +1,6 @@
 #include "app/win32/win32_ports.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/win32/wide_text.h"
@@ -99,6 +100,8 @@ bool Win32Cursors::setSystemCursor(ui::CursorHandle c, int id) {
   return SetSystemCursor(reinterpret_cast<HCURSOR>(c), static_cast<DWORD>(id)) != FALSE;
 }
 
+void Win32Cursors::reloadScheme() { SystemParametersInfoW(SPI_SETCURSORS, 0, nullptr, 0); }
+
 int Win32HookLibrary::installHook(ui::WindowId window, int type, int a, int b) {
   return InstallHook(toHwnd(window), type, a, b);
 }
@@ -135,6 +138,39 @@ std::string Win32Desktop::className(ui::WindowId w) {
 
 ui::Size Win32Desktop::screenSize() {
   return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+namespace {
+
+// A text of at most capacity - 1 bytes, read by `read` into a buffer of that size.
+template <typename Read>
+std::string boundedText(int capacity, Read read) {
+  if (capacity <= 0) return {};
+  std::string buffer(static_cast<std::size_t>(capacity), '\0');
+  const long length = read(buffer.data(), capacity);
+  buffer.resize(length > 0 ? std::min<std::size_t>(static_cast<std::size_t>(length),
+                                                   static_cast<std::size_t>(capacity - 1))
+                           : 0);
+  return buffer;
+}
+
+}  // namespace
+
+std::string Win32Desktop::title(ui::WindowId w, int capacity) {
+  return boundedText(capacity, [&](char* b, int n) { return GetWindowTextA(toHwnd(w), b, n); });
+}
+
+std::string Win32Desktop::text(ui::WindowId w, int capacity) {
+  return boundedText(capacity, [&](char* b, int n) {
+    return static_cast<long>(SendMessageA(toHwnd(w), WM_GETTEXT, static_cast<WPARAM>(n),
+                                          reinterpret_cast<LPARAM>(b)));
+  });
+}
+
+ui::WindowId Win32Desktop::parent(ui::WindowId w) { return toId(GetParent(toHwnd(w))); }
+
+ui::WindowId Win32Desktop::findChild(ui::WindowId parent, ui::WindowId after, const char* className) {
+  return toId(FindWindowExA(toHwnd(parent), toHwnd(after), className, nullptr));
 }
 
 void Win32Input::key(uint8_t vk, bool up) { keybd_event(vk, 0, up ? KEYEVENTF_KEYUP : 0, 0); }

@@ -34,6 +34,7 @@ class Win32Cursors final : public ui::Cursors {
   ui::CursorHandle loadResource(int id) override;
   ui::CursorHandle copy(ui::CursorHandle c) override;
   bool setSystemCursor(ui::CursorHandle c, int id) override;
+  void reloadScheme() override;
 
  private:
   HINSTANCE instance_;
@@ -64,6 +65,10 @@ class Win32Desktop final : public ui::Desktop {
   bool setForeground(ui::WindowId w) override;
   std::string className(ui::WindowId w) override;
   ui::Size screenSize() override;
+  std::string title(ui::WindowId w, int capacity) override;
+  std::string text(ui::WindowId w, int capacity) override;
+  ui::WindowId parent(ui::WindowId w) override;
+  ui::WindowId findChild(ui::WindowId parent, ui::WindowId after, const char* className) override;
 };
 
 class Win32Input final : public ui::Input {

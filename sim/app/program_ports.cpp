@@ -17,6 +17,13 @@ std::optional<ui::Rect> SimOtherWindows::windowRect(WindowId w) {
   return ui::Rect{r.left, r.top, r.right, r.bottom};
 }
 
+std::string SimOtherWindows::title(WindowId w, int capacity) {
+  if (capacity <= 0) return {};
+  std::string t = desk_.title(w);
+  if (t.size() > static_cast<size_t>(capacity - 1)) t.resize(static_cast<size_t>(capacity - 1));
+  return t;
+}
+
 bool SimOtherWindows::setForeground(WindowId w) {
   if (!desk_.isWindow(w)) return false;
   desk_.record("foreground " + desk_.argText(w));

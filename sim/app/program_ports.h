@@ -55,6 +55,13 @@ class SimOtherWindows final : public ui::Desktop {
   bool setForeground(WindowId w) override;  // traced as `foreground WINDOW`
   std::string className(WindowId w) override { return desk_.className(w); }
   ui::Size screenSize() override { return {desk_.screenWidth(), desk_.screenHeight()}; }
+  std::string title(WindowId w, int capacity) override;
+  // A window's text is its title: an edit control keeps its contents there.
+  std::string text(WindowId w, int capacity) override { return title(w, capacity); }
+  WindowId parent(WindowId w) override { return desk_.parent(w); }
+  WindowId findChild(WindowId parent, WindowId after, const char* className) override {
+    return desk_.findChild(parent, after, className);
+  }
 
  private:
   SimDesktop& desk_;

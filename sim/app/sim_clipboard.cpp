@@ -14,6 +14,17 @@ void SimClipboard::putImage() {
   text_.clear();
 }
 
+bool SimClipboard::tryPutText(std::string gbk) {
+  if (busy_ || openBy_) return false;
+  putText(std::move(gbk));
+  return true;
+}
+
+std::optional<std::string> SimClipboard::tryReadText() const {
+  if (busy_ || openBy_ || content_ != Content::Text) return std::nullopt;
+  return text_.substr(0, text_.find('\0'));
+}
+
 bool SimClipboard::open(WindowId owner) {
   if (busy_) return false;
   // The same window may open it again; a second opener must wait for the close.

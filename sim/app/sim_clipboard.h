@@ -23,6 +23,10 @@ class SimClipboard final : public ui::Clipboard {
   Content content() const { return content_; }
   const std::string& textBytes() const { return text_; }
   bool isOpen() const { return openBy_.has_value(); }
+  // Another program opens the clipboard, puts text there or reads its text, and closes
+  // it; false (nullopt) and nothing changes while the clipboard is open or busy.
+  bool tryPutText(std::string gbk);
+  std::optional<std::string> tryReadText() const;  // up to its terminating zero; nullopt without text
 
   // ---- the port; opening fails while another program holds the clipboard
   bool hasText() override { return content_ == Content::Text; }

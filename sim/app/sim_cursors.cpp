@@ -64,4 +64,15 @@ bool SimCursors::setSystemCursor(ui::CursorHandle c, int id) {
   return true;
 }
 
+void SimCursors::chooseInScheme(int shape, int image) {
+  scheme_[shape] = Image{false, image};
+  system_[shape] = Image{false, image};
+}
+
+void SimCursors::reloadScheme() {
+  system_ = scheme_;
+  touched_.clear();
+  trace_("cursors reload");
+}
+
 }  // namespace pointseek::sim

@@ -38,6 +38,10 @@ class SimCursors final : public ui::Cursors {
   ui::CursorHandle loadResource(int id) override;
   ui::CursorHandle copy(ui::CursorHandle c) override;
   bool setSystemCursor(ui::CursorHandle c, int id) override;
+  // Every shape shows what the user's scheme says again; traced as `cursors reload`.
+  void reloadScheme() override;
+  // The user's scheme shows the standard image `image` for `shape`, now and after a reload.
+  void chooseInScheme(int shape, int image);
 
  private:
   static bool isStandardShape(int id);
@@ -47,6 +51,7 @@ class SimCursors final : public ui::Cursors {
   static constexpr ui::CursorHandle SharedBase = 0x10000;  // + shape: the shared system cursor
   Trace trace_;
   std::map<int, Image> system_;                // shapes that were replaced
+  std::map<int, Image> scheme_;                // the user's own choices
   std::map<ui::CursorHandle, Image> handles_;  // cursors the program owns
   ui::CursorHandle next_ = 0x20000;
   std::map<int, bool> touched_;  // replaced shapes set since the last summary line

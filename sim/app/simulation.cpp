@@ -85,15 +85,16 @@ bool Simulation::instanceTestAndSet() {
 
 void Simulation::settle() {
   for (int round = 0; round < MaxSettleRounds; ++round) {
-    bool any = false;
+    // Work that fell due while the clock moved on in a sleep gets done before anyone's turn.
+    bool any = fakeBrowsers_.runDue();
     for (SimProgram* p : programs()) any = p->runTurn() || any;
     if (!any) return;
   }
   desk_.note("the programs did not become idle; the scenario goes on");
 }
 
-std::optional<int64_t> Simulation::nextTimer() const {
-  std::optional<int64_t> best;
+std::optional<int64_t> Simulation::nextDue() const {
+  std::optional<int64_t> best = fakeBrowsers_.nextDue();
   for (SimProgram* p : programs())
     if (const auto t = p->windows().nextTimer(); t && (!best || *t < *best)) best = t;
   return best;
@@ -102,8 +103,9 @@ std::optional<int64_t> Simulation::nextTimer() const {
 void Simulation::wait(int64_t ms) {
   const int64_t end = desk_.now() + std::max<int64_t>(ms, 0);
   settle();
-  // Timers fire from the message loop as the clock reaches them, in time order.
-  while (const auto due = nextTimer()) {
+  // Timers fire from the message loop as the clock reaches them, in time order, and the
+  // browsers' work with them.
+  while (const auto due = nextDue()) {
     if (*due > end) break;
     // Only a program that never became idle leaves a timer due after settling.
     if (*due <= desk_.now()) break;

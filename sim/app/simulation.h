@@ -17,6 +17,7 @@
 #include "sim/app/sim_clipboard.h"
 #include "sim/app/sim_cursors.h"
 #include "sim/app/sim_registry.h"
+#include "sim/browsers/fake_browsers.h"
 #include "sim/desktop.h"
 #include "sim/ports/recording_shell.h"
 
@@ -73,6 +74,7 @@ class Simulation {
   SimClipboard& clipboard() { return clipboard_; }
   SimCursors& cursors() { return cursors_; }
   RecordingShell& shell() { return shell_; }
+  FakeBrowsers& fakeBrowsers() { return fakeBrowsers_; }  // the browsers around the program
   const std::vector<TrayIcon>& trayIcons() const { return tray_; }
   Resources& resources() { return resources_; }
   void setTurnLimit(uint64_t messages) { turnLimit_ = messages; }
@@ -93,8 +95,12 @@ class Simulation {
   SimProgram* program() const;                // the first running copy, or null
 
   // ---- what happens to the programs; each runs every program until idle afterwards
-  void settle();           // every program runs until nothing is pending for it
-  void wait(int64_t ms);   // the clock advances, firing due timers in time order
+  // The fake browsers do the work that fell due, then every program runs until nothing
+  // is pending for it.
+  void settle();
+  // The clock advances, stopping at each due timer and each due work of a fake browser,
+  // in time order.
+  void wait(int64_t ms);
   void answer(bool ok);    // the newest message box or modal dialog: OK or Cancel
   void chooseMenu(std::optional<int> command);  // the open popup menu: an item, or none
   void choose(int list, int index);             // an item of a list of the newest dialog
@@ -116,13 +122,14 @@ class Simulation {
 
  private:
   OpenModal* newestModal(std::initializer_list<OpenModal::Kind> kinds) const;
-  std::optional<int64_t> nextTimer() const;
+  std::optional<int64_t> nextDue() const;  // the programs' timers and the browsers' work
 
   SimDesktop desk_;
   SimRegistry registry_;
   SimClipboard clipboard_;
   SimCursors cursors_;
   RecordingShell shell_;
+  FakeBrowsers fakeBrowsers_{desk_, clipboard_};
   std::vector<TrayIcon> tray_;
   Resources resources_;
   uint64_t turnLimit_ = DefaultTurnLimit;

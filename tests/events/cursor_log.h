@@ -37,6 +37,10 @@ class CursorLog final : public ui::Cursors {
     sink_("set " + std::to_string(c) + " " + std::to_string(id));
     return inner_.setSystemCursor(c, id);
   }
+  void reloadScheme() override {
+    sink_("reload");
+    inner_.reloadScheme();
+  }
 
  private:
   ui::Cursors& inner_;

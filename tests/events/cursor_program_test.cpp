@@ -55,10 +55,11 @@ TEST_F(ProgramCursors, StartUpSavesTheShapesBeforeReplacingAnyAndShowsTheWaitPro
   play("wait 500\n");
   EXPECT_TRUE(allShow({true, 147}));
 
-  // The saved copies and the prompts are loaded right after the hooks are installed, and
-  // every load comes before the first change.
+  // The user's scheme is reloaded right after the hooks are installed, then the saved
+  // copies and the prompts are loaded, and every load comes before the first change.
+  EXPECT_EQ(firstStarting("port reload"), indexOf("hook 1 0 0") + 1);
   const size_t firstLoad = firstStarting("port standard 32512");
-  EXPECT_EQ(firstLoad, indexOf("hook 1 0 0") + 1);
+  EXPECT_EQ(firstLoad, indexOf("hook 1 0 0") + 3);
   EXPECT_LT(lastStarting("port resource 153"), firstStarting("port set"));
   EXPECT_LT(lastStarting("port standard"), firstStarting("port set"));
   EXPECT_LT(indexOf("timer set frame 1019 6000"), indexOf("cursors prompt 147"));
@@ -96,14 +97,26 @@ INSTANTIATE_TEST_SUITE_P(DuringAndAfterTheFreeze, ProgramCursorsAtExit,
 
 TEST_F(ProgramCursors, ExitBringsBackTheUsersOwnShapes) {
   // The user's scheme shows the app-starting cursor as busy.
-  SimCursors& desk = sim.cursors();
-  desk.setSystemCursor(desk.copy(desk.loadStandard(32650)), 32514);
+  sim.cursors().chooseInScheme(32514, 32650);
   startLogged();
   play("wait 500\n");
   EXPECT_EQ(sim.cursors().installed(32514), (Image{true, 147}));
   exitThroughTrayMenu();
   EXPECT_EQ(sim.cursors().installed(32514), (Image{false, 32650}));
   EXPECT_EQ(sim.cursors().installed(32512), (Image{false, 32512}));
+}
+
+TEST_F(ProgramCursors, APromptLeftByAKilledCopyIsNeverTakenForTheStandardShapes) {
+  // A copy that was killed mid-gesture left its word-search prompt on every shape.
+  SimCursors& desk = sim.cursors();
+  for (const int shape : SimCursors::ReplacedShapes)
+    desk.setSystemCursor(desk.copy(desk.loadResource(146)), shape);
+  sim.cursors().chooseInScheme(32514, 32650);
+  startLogged();
+  play("wait 500\n");
+  exitThroughTrayMenu();
+  for (const int shape : SimCursors::ReplacedShapes)
+    EXPECT_EQ(sim.cursors().installed(shape), (Image{false, shape == 32514 ? 32650 : shape})) << shape;
 }
 
 }  // namespace

@@ -36,9 +36,12 @@ struct Install {
 class PromptCursors : public ::testing::Test {
  protected:
   // LoadCursorSets, with its calls kept apart from those that follow.
+  // The first call reloads the user's scheme, so that the shapes saved are the user's own.
   void load() {
     prompt.LoadCursorSets();
-    loadCalls = std::move(calls);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "reload");
+    loadCalls.assign(calls.begin() + 1, calls.end());
     calls.clear();
   }
 
@@ -143,7 +146,7 @@ TEST_F(PromptCursors, LoadingSavesTheSixShapesThenLoadsThePromptsAndChangesNothi
   }
   for (int r = 145; r <= 153; ++r)
     EXPECT_EQ(loadCalls[12 + (r - 145)].rfind("resource " + std::to_string(r) + " -> ", 0), 0u) << r;
-  EXPECT_THAT(systemTrace, IsEmpty());
+  EXPECT_THAT(systemTrace, ElementsAre("cursors reload"));
   EXPECT_EQ(shown(), standardShapes());
 }
 
@@ -200,7 +203,7 @@ TEST_F(PromptCursors, RestoreInstallsFreshCopiesOfTheSavedShapesAndTwiceIsAsOnce
     EXPECT_THAT(installs(), ElementsAreArray(saved)) << round;
     EXPECT_EQ(systemTrace.back(), "cursors standard");
   }
-  EXPECT_THAT(systemTrace, ElementsAre("cursors prompt 148", "cursors standard", "cursors standard"));
+  EXPECT_THAT(systemTrace, ElementsAre("cursors reload", "cursors prompt 148", "cursors standard", "cursors standard"));
 }
 
 TEST_F(PromptCursors, ANewPromptReplacesTheLastAndRestoreGoesBackToTheStandardShapes) {
@@ -213,14 +216,14 @@ TEST_F(PromptCursors, ANewPromptReplacesTheLastAndRestoreGoesBackToTheStandardSh
     prompt.ShowPromptCursor(100);
     EXPECT_EQ(shown(), standardShapes()) << flag;
   }
-  EXPECT_THAT(systemTrace, ElementsAre("cursors prompt 146", "cursors prompt 148", "cursors standard",
-                                       "cursors prompt 146", "cursors prompt 153", "cursors standard"));
+  EXPECT_THAT(systemTrace, ElementsAre("cursors reload", "cursors prompt 146", "cursors prompt 148",
+                                       "cursors standard", "cursors prompt 146", "cursors prompt 153", "cursors standard"));
 }
 
 TEST_F(PromptCursors, RestoreBringsBackTheShapesAsTheyWereAtTheLoad) {
   // The user's scheme shows the app-starting cursor as busy, and the arrow for the hand.
-  desktop.setSystemCursor(desktop.copy(desktop.loadStandard(32650)), 32514);
-  desktop.setSystemCursor(desktop.copy(desktop.loadStandard(32512)), 32649);
+  desktop.chooseInScheme(32514, 32650);
+  desktop.chooseInScheme(32649, 32512);
   load();
   // A change after the load is not what the program saved.
   desktop.setSystemCursor(desktop.copy(desktop.loadStandard(32648)), 32514);

@@ -71,9 +71,9 @@ TEST_F(BarClick, ModesZeroTwoThreeAndFourSearchTheBoxAtOnce) {
     EXPECT_EQ(bar().m_nMode, c.modeAfter) << label;
     EXPECT_EQ(bar().m_strSearchText, gbk(c.box)) << label << ": the box was read";
     EXPECT_EQ(bar().m_nCurButton, 2) << label;
-    // Every click on a button collapses the bar, and no timer waits for anything.
+    // Every click on a button collapses the bar, and no timer of the bar waits for anything.
     EXPECT_THAT(placements("bar"), ElementsAre("place bar 0 0 1024 28 topmost")) << label;
-    EXPECT_THAT(lines("timer set"), IsEmpty()) << label;
+    EXPECT_THAT(lines("timer set bar"), IsEmpty()) << label;
     play("wait 1000\n");
     EXPECT_EQ(launches().size(), c.launch.empty() ? 0u : 1u) << label << ": nothing more follows";
   }
@@ -98,7 +98,7 @@ TEST_F(BarClick, ModeOneSearchesTheCapturedText100msLater) {
     EXPECT_THAT(launches(), IsEmpty()) << label;
     EXPECT_EQ(boxText(), gbk(c.boxAfter)) << label;
     EXPECT_EQ(bar().m_strSearchText, gbk(c.captured)) << label;
-    EXPECT_THAT(lines("timer "), ElementsAre("timer set bar 301 100")) << label;
+    EXPECT_THAT(lines("timer set bar"), ElementsAre("timer set bar 301 100")) << label;
     EXPECT_LT(indexOf("timer set bar 301 100"), indexOf("place bar 0 0 1024 28 topmost")) << label;
     clearTrace();
     play("wait 99\n");
@@ -130,7 +130,7 @@ TEST_F(BarClick, AClickOutsideTheButtonsLeavesEveryModeAsItWas) {
     clickAt(296, ButtonY);  // on the bar, between the search box and the buttons
     play("wait 1000\n");
     EXPECT_THAT(launches(), IsEmpty()) << mode;
-    EXPECT_THAT(lines("timer set"), IsEmpty()) << mode;
+    EXPECT_THAT(lines("timer set bar"), IsEmpty()) << mode;
     EXPECT_THAT(placements("bar"), IsEmpty()) << mode;
     EXPECT_EQ(bar().m_nMode, mode);
   }
@@ -171,16 +171,17 @@ class AddressBoxCopy : public BarClick {
 TEST_F(AddressBoxCopy, SelectsAndCopiesTheAddressBoxThenSearchesIt) {
   address = "www.q.cn";
   clickInModeTwo();
-  EXPECT_THAT(lines("timer "), ElementsAre("timer set bar 5100 200"));
+  EXPECT_THAT(lines("timer set bar"), ElementsAre("timer set bar 5100 200"));
   EXPECT_THAT(launches(), IsEmpty()) << "the box is not searched";
   clearTrace();
   play("wait 199\n");
-  EXPECT_THAT(trace(), IsEmpty());
+  EXPECT_THAT(lines(" bar"), IsEmpty());
   play("wait 1\n");
+  // The bar's own work; the frame's timers of the click (tip, top strip) go their own way.
   std::vector<std::string> actions;
   for (const std::string& l : trace())
-    for (const char* prefix : {"timer ", "shownoactivate ", "show ", "foreground ", "inject ", "sleep ", "clipboard ",
-                               "launch ", "place ", "focus "})
+    for (const char* prefix : {"timer set bar", "timer fire bar", "timer kill bar", "shownoactivate bar", "show ",
+                               "foreground ", "inject ", "sleep ", "clipboard ", "launch ", "place bar", "focus "})
       if (l.rfind(prefix, 0) == 0) actions.push_back(l);
   EXPECT_THAT(actions, ElementsAre("timer fire bar 5100", "timer kill bar 5100", "shownoactivate bar",
                                    "foreground chrome",

@@ -210,12 +210,13 @@ TEST_F(BarPointer, EnteringAnotherButtonRepaintsTheBandAfter200ms) {
   invalidations_->clear();
   clearTrace();
   play("wait 199\n");
-  EXPECT_THAT(trace(), IsEmpty());
-  EXPECT_THAT(invalidations(), IsEmpty());
+  // The tip's own re-placement after the start-up click goes its own way.
+  EXPECT_THAT(linesNaming("bar"), IsEmpty());
+  EXPECT_THAT(invalidationsOf(barWindow()), IsEmpty());
   EXPECT_EQ(painted(barWindow()), before);
   play("wait 1\nwait 1000\n");
-  EXPECT_THAT(trace(), ElementsAre("timer fire bar 7000", "timer kill bar 7000"));
-  EXPECT_THAT(invalidations(), ElementsAre(Invalidation{barWindow(), ui::Rect{297, 0, 1024, 28}, true}));
+  EXPECT_THAT(linesNaming("bar"), ElementsAre("timer fire bar 7000", "timer kill bar 7000"));
+  EXPECT_THAT(invalidationsOf(barWindow()), ElementsAre(Invalidation{barWindow(), ui::Rect{297, 0, 1024, 28}, true}));
   EXPECT_THAT(painted(barWindow()), ::testing::Contains("rectangle 365 5 413 24 pen 0,0,255 1 brush 0,0,255"));
 }
 

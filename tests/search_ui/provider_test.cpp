@@ -172,11 +172,15 @@ TEST_F(Provider, SixSecondsLaterACornerClickEndsTheFreezeAndTheBarGoes) {
   choose(32786);
   clearTrace();
   play("wait 5999\n");
-  EXPECT_THAT(trace(), IsEmpty());
+  // Only the tip's re-placement after the menu click happens meanwhile.
+  EXPECT_THAT(trace(), ElementsAre("timer fire frame 1008", "timer kill frame 1008",
+                                   "place tip 0 756 52 12 topmost noactivate", "shownoactivate tip"));
+  clearTrace();
   play("wait 1\n");
   std::vector<std::string> actions;
   for (const std::string& l : trace())
-    if (l.rfind("event ", 0) != 0 && l.rfind("pass ", 0) != 0) actions.push_back(l);
+    if (l.rfind("event ", 0) != 0 && l.rfind("pass ", 0) != 0 && l.rfind("timer set frame 1008", 0) != 0)
+      actions.push_back(l);
   EXPECT_THAT(actions, ElementsAre("timer fire frame 1019", "timer kill frame 1019", "hook 10 209 0",
                                    "cursors standard", "cursor 1 1", "sleep 50", "inject press left 1 1",
                                    "deliver bar press left 1 1", "sleep 50", "inject release left 1 1",

@@ -116,6 +116,23 @@ class SearchUi : public TrayProgram {
   }
 
   const std::vector<Invalidation>& invalidations() const { return *invalidations_; }
+  std::vector<Invalidation> invalidationsOf(WindowId w) const {
+    std::vector<Invalidation> out;
+    for (const Invalidation& i : *invalidations_)
+      if (i.window == w) out.push_back(i);
+    return out;
+  }
+  // The trace lines that name a window: "timer fire bar 7000", "place bar ..." for "bar".
+  std::vector<std::string> linesNaming(std::string_view label) {
+    std::vector<std::string> out;
+    const std::string word = " " + std::string(label);
+    for (const std::string& l : trace()) {
+      const size_t at = l.find(word);
+      const size_t end = at + word.size();
+      if (at != std::string::npos && (end == l.size() || l[end] == ' ')) out.push_back(l);
+    }
+    return out;
+  }
   std::vector<std::string> placements(std::string_view label) { return lines("place " + std::string(label) + " "); }
 
   std::shared_ptr<std::vector<Invalidation>> invalidations_ = std::make_shared<std::vector<Invalidation>>();

@@ -115,7 +115,12 @@ TEST(TipPortalName, IsSixLatinLetters) {
 
 TEST_F(Tip, ALeftClickOnItPressesTheWindowsKey) {
   // The press alone does nothing; the release presses and releases the left Windows key.
-  play("move 10 760\npress left\n");
+  // The pointer entering the tip hides it (the corner navigation is on its way); a pointer
+  // resting there finds it shown again once the tip is placed anew.
+  play("move 10 760\n");
+  onProgram([this] { tip().PlaceTip(); });
+  clearTrace();
+  play("press left\n");
   EXPECT_THAT(lines("deliver tip"), ElementsAre("deliver tip press left 10 760"));
   EXPECT_THAT(lines("inject "), IsEmpty());
   play("release left\n");

@@ -48,8 +48,13 @@ TEST_F(StartUp, PushesTheTaskbarHeightFromTheTaskbarWindow) {
       {"screen 1920 1080\nwindow taskbar Shell_TrayWnd rect=0,1000,1920,1080\n", "hook 10 204 80"},
       {"screen 1920 1080\n", "hook 10 204 26"},
       {"window taskbar Shell_TrayWnd rect=0,738,1024,768\n", "hook 10 204 30"},
-      // A taskbar window with an empty rectangle, as Wine's hidden one: its top edge is 0.
-      {"window taskbar Shell_TrayWnd\n", "hook 10 204 768"},
+      // A taskbar window with an empty rectangle, as Wine's hidden one, or one docked at the
+      // top or a side: no taskbar along the bottom.
+      {"window taskbar Shell_TrayWnd\n", "hook 10 204 26"},
+      {"window taskbar Shell_TrayWnd rect=0,0,1024,30\n", "hook 10 204 26"},
+      {"window taskbar Shell_TrayWnd rect=0,0,60,768\n", "hook 10 204 26"},
+      {"window taskbar Shell_TrayWnd rect=0,384,1024,768\n", "hook 10 204 26"},
+      {"window taskbar Shell_TrayWnd rect=0,385,1024,768\n", "hook 10 204 383"},
       // The class is matched whatever its case; other classes do not count.
       {"window taskbar shell_traywnd rect=0,700,1024,768\n", "hook 10 204 68"},
       {"window other Shell_TrayWndX rect=0,700,1024,768\n", "hook 10 204 26"},

@@ -1,0 +1,35 @@
+// The corner navigation: the frame, with the provider's start page in its browser, over
+// the screen between the top strip and the taskbar, and the bar over the strip.
+#include "app/search/search_nav_bar.h"
+#include "app/shell/main_frame.h"
+#include "app/timers/taskbar.h"
+
+namespace pointseek {
+
+using namespace ui;
+
+namespace {
+
+constexpr int32_t TopStrip = 28;
+constexpr int32_t BarHeight = 50;
+
+}  // namespace
+
+void CMainFrame::ShowCornerNavigation() {
+  const Size screen = platform_.desktop.screenSize();
+  m_cxScreen = screen.cx;
+  m_cyScreen = screen.cy;
+  const auto taskbarTop = TaskbarTop(platform_.desktop, m_cyScreen);
+  if (!taskbarTop) return;
+  CSearchNavBar& bar = *state_.pSearchNavBar;
+  bar.m_nCurButton = bar.m_nDefaultButton;
+  setWindowPos(ZOrder::Topmost, {0, TopStrip, m_cxScreen, *taskbarTop}, swp::ShowWindow);
+  if (state_.g_nCornerSide == 1 || state_.g_nCornerSide == 2)
+    bar.setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, BarHeight}, 0);
+  bar.showWindow(Show::Show);
+  bar.m_nMode = bar_mode::CornerNavigation;
+  bar.m_bSelectAllOnClick = 0;
+  bar.m_bExpanded = 0;
+}
+
+}  // namespace pointseek

@@ -1,0 +1,43 @@
+// The browsers the simulated desktop can show, and each kind's window tree: the classes,
+// parents and places of the windows a real browser of that kind has, which is all that
+// the programs around it (ours among them) can tell browsers apart by.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pointseek::sim {
+
+enum class BrowserKind { Ie, Chrome, Liebao, Se360, Sogou, Maxthon };
+
+// The scenario's word for a kind: ie, chrome, liebao, 360, sogou, maxthon.
+std::optional<BrowserKind> browserKindNamed(std::string_view word);
+std::string_view browserKindWord(BrowserKind kind);
+// What follows " - " in the main window's title, UTF-8.
+std::string_view browserProductName(BrowserKind kind);
+std::vector<BrowserKind> allBrowserKinds();
+
+// What a window is to its browser: the one the page's text lies in, the address box, the
+// main window, or a window between them.
+enum class BrowserRole { Main, Address, Page, Between };
+// Where a window lies: over the whole browser, the address box, the page, or nowhere (a
+// window without a rectangle is never under the pointer).
+enum class BrowserArea { Whole, AddressBox, Page, None };
+
+struct BrowserWindow {
+  std::string_view suffix;     // appended to the browser's label: "" for the main window
+  std::string_view className;  // ASCII, so the same bytes in the ANSI code page
+  int parent;                  // index of the parent in the tree; -1: a top-level window
+  BrowserRole role;
+  BrowserArea area;
+};
+
+// Parents come before their children, and a window lies above those before it.
+std::span<const BrowserWindow> browserWindowTree(BrowserKind kind);
+// The labels a browser labelled `label` gives its windows, in tree order.
+std::vector<std::string> browserLabels(BrowserKind kind, std::string_view label);
+
+}  // namespace pointseek::sim

@@ -1,0 +1,172 @@
+#include "sim/browsers/fake_browser.h"
+
+#include <algorithm>
+
+#include "sim/app/sim_clipboard.h"
+#include "sim/gbk.h"
+#include "sim/trace_text.h"
+
+namespace pointseek::sim {
+namespace {
+
+// The toolbar's band with the address box, and the page below it.
+constexpr int32_t AddressInset = 100;
+constexpr int32_t AddressTop = 20;
+constexpr int32_t AddressBottom = 50;
+constexpr int32_t PageTop = 60;
+
+Rect addressRect(Rect r) {
+  const int32_t left = r.left + AddressInset;
+  return {left, r.top + AddressTop, std::max(left, r.right - AddressInset), r.top + AddressBottom};
+}
+
+Rect pageRect(Rect r) { return {r.left, r.top + PageTop, r.right, std::max(r.top + PageTop, r.bottom)}; }
+
+std::optional<Rect> areaRect(BrowserArea area, Rect whole) {
+  switch (area) {
+    case BrowserArea::Whole: return whole;
+    case BrowserArea::AddressBox: return addressRect(whole);
+    case BrowserArea::Page: return pageRect(whole);
+    case BrowserArea::None: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool FakeBrowser::canOpen(const SimDesktop& desk, const BrowserSpec& spec) {
+  if (!isValidLabel(spec.label)) return false;
+  for (const std::string& l : browserLabels(spec.kind, spec.label))
+    if (desk.window(l) != 0) return false;
+  return true;
+}
+
+FakeBrowser::FakeBrowser(SimDesktop& desk, SimClipboard& clipboard, const BrowserSpec& spec)
+    : desk_(desk),
+      clipboard_(clipboard),
+      label_(spec.label),
+      kind_(spec.kind),
+      productName_(utf8ToGbk(browserProductName(spec.kind)).value_or("")),
+      page_(pageRect(spec.rect).left),
+      tabs_(spec.address) {
+  std::vector<WindowId> made;
+  for (const BrowserWindow& w : browserWindowTree(kind_)) {
+    WindowSpec ws;
+    ws.label = label_ + std::string(w.suffix);
+    ws.className = std::string(w.className);
+    ws.parent = w.parent >= 0 ? made[static_cast<size_t>(w.parent)] : 0;
+    ws.rect = areaRect(w.area, spec.rect);
+    ws.process = process_;  // -1 for the first: it starts the browser's process
+    const WindowId h = desk_.addWindow(ws);
+    made.push_back(h);
+    if (h == 0) continue;
+    if (process_ < 0) process_ = desk_.processOf(h);
+    if (w.role == BrowserRole::Main) main_ = h;
+    if (w.role == BrowserRole::Page) pageWindow_ = h;
+    if (w.role == BrowserRole::Address) addressWindow_ = h;
+  }
+  desk_.attachQueue(process_, this);
+  shown();
+  desk_.setForeground(main_);
+}
+
+FakeBrowser::~FakeBrowser() { desk_.attachQueue(process_, nullptr); }
+
+void FakeBrowser::addLink(int32_t fromX, int32_t toX, std::string gbkAddress) {
+  page_.addLink(fromX, toX, std::move(gbkAddress));
+}
+
+std::optional<std::string> FakeBrowser::pendingNavigation() const {
+  if (!pending_) return std::nullopt;
+  return pending_->address;
+}
+
+// ---- the clock
+
+std::optional<int64_t> FakeBrowser::nextDue() const {
+  if (!pending_) return std::nullopt;
+  return pending_->due;
+}
+
+bool FakeBrowser::runDue() {
+  if (!pending_ || pending_->due > desk_.now()) return false;
+  std::string address = std::move(pending_->address);
+  pending_.reset();
+  go(std::move(address));
+  return true;
+}
+
+// ---- input
+
+void FakeBrowser::delivered(WindowId target, const Input& in) {
+  switch (in.kind) {
+    case InputKind::Press:
+      if (in.button == MouseButton::Left) leftPress(target, in.pt);
+      else if (in.button == MouseButton::Right) rightPress(target);
+      else if (menuOpen_) closeMenu();  // a middle press closes the menu and does nothing else
+      break;
+    case InputKind::Release:
+      if (in.button == MouseButton::Left) leftRelease(target, in.pt);
+      else if (in.button == MouseButton::Right) rightRelease();
+      break;
+    case InputKind::Key:
+      if (!in.up) keyDown(in.vk);
+      break;
+    case InputKind::Wheel:  // scrolls; rows all alike, the page shows the same
+    case InputKind::Move: break;
+  }
+}
+
+// ---- navigation
+
+void FakeBrowser::go(std::string address) {
+  tabs_.current().visit(std::move(address));
+  shown();
+  traced("go", this->address());
+}
+
+void FakeBrowser::back() {
+  trace("back");
+  if (!tabs_.current().back()) return;
+  shown();
+  traced("go", address());
+}
+
+void FakeBrowser::forward() {
+  trace("forward");
+  if (!tabs_.current().forward()) return;
+  shown();
+  traced("go", address());
+}
+
+void FakeBrowser::shown() {
+  // A navigation on its way is overtaken by whatever changed the page.
+  pending_.reset();
+  page_.clearSelection();
+  box_.setText(address());
+  addressEdited();
+  desk_.setTitle(main_, address() + " - " + productName_);
+}
+
+void FakeBrowser::addressEdited() {
+  if (addressWindow_ != 0) desk_.setTitle(addressWindow_, box_.text());
+}
+
+void FakeBrowser::closeMenu() {
+  menuOpen_ = false;
+  trace("menu close");
+}
+
+// ---- the trace
+
+void FakeBrowser::trace(std::string_view what) { desk_.record("browser " + label_ + " " + std::string(what)); }
+
+void FakeBrowser::traced(std::string_view what, const std::string& gbk) {
+  trace(std::string(what) + " " + quoteGbk(gbk));
+}
+
+void FakeBrowser::traceSelection(const std::string& gbk) {
+  if (!gbk.empty()) traced("select", gbk);
+}
+
+}  // namespace pointseek::sim

@@ -1,0 +1,143 @@
+// A browser on the simulated desktop, modelled on what real ones do with the input they
+// get: its windows, with the classes and titles of its kind, in a process of its own; a
+// page whose text a drag or a double click selects; an address box; tabs with their
+// history; and a context menu. Its process retrieves the left-button messages its windows
+// get, so the message hook runs there as on Windows. Everything it does is traced as
+// `browser LABEL ...`.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/browsers/address_box.h"
+#include "sim/browsers/browser_kinds.h"
+#include "sim/browsers/page_model.h"
+#include "sim/browsers/tabs.h"
+#include "sim/desktop.h"
+
+namespace pointseek::sim {
+
+class SimClipboard;
+
+struct BrowserSpec {
+  std::string label;
+  BrowserKind kind = BrowserKind::Chrome;
+  Rect rect{0, 0, 1024, 738};
+  std::string address = "about:blank";  // GBK
+};
+
+class FakeBrowser final : public ProcessQueue {
+ public:
+  static constexpr const char* BlankAddress = "about:blank";
+  static constexpr int64_t LinkDelayMs = 100;         // from a click on a link to the new page
+  static constexpr int64_t DoubleClickMs = 500;       // the system's double-click time
+  static constexpr int32_t DoubleClickDistance = 4;   // pixels either way from the first press
+
+  enum class Focus { Page, Address };
+
+  // Adds the windows of the browser's kind on top of the others, its main window the
+  // foreground window. Check `canOpen` first: every label must be free.
+  FakeBrowser(SimDesktop& desk, SimClipboard& clipboard, const BrowserSpec& spec);
+  ~FakeBrowser() override;
+  FakeBrowser(const FakeBrowser&) = delete;
+  FakeBrowser& operator=(const FakeBrowser&) = delete;
+  static bool canOpen(const SimDesktop& desk, const BrowserSpec& spec);
+
+  // ---- what the page shows (from the scenario)
+  void setPageText(std::string_view gbk) { page_.setText(gbk); }
+  void addLink(int32_t fromX, int32_t toX, std::string gbkAddress);
+
+  // ---- observations
+  const std::string& label() const { return label_; }
+  BrowserKind kind() const { return kind_; }
+  int process() const { return process_; }
+  WindowId mainWindow() const { return main_; }
+  WindowId pageWindow() const { return pageWindow_; }
+  WindowId addressWindow() const { return addressWindow_; }  // 0 for a kind without one
+  const std::string& address() const { return tabs_.current().current(); }  // GBK
+  const History& history() const { return tabs_.current(); }
+  const Tabs& tabs() const { return tabs_; }
+  std::string selection() const { return page_.selectedText(); }
+  std::string addressText() const { return box_.text(); }
+  std::string addressSelection() const { return box_.selectedText(); }
+  Focus focus() const { return focus_; }
+  bool menuOpen() const { return menuOpen_; }
+  std::optional<std::string> pendingNavigation() const;
+
+  // ---- the clock: a link's navigation is work that falls due later
+  std::optional<int64_t> nextDue() const;
+  bool runDue();  // does the work due by now; true when there was some
+
+  // ---- ProcessQueue
+  // Nothing posted to a browser changes what the model shows (WM_HSCROLL only scrolls).
+  void posted(WindowId, uint32_t, std::intptr_t, std::intptr_t) override {}
+  void delivered(WindowId target, const Input& in) override;
+
+ private:
+  struct Press {
+    WindowId window = 0;
+    Point at;
+    bool doubleClick = false;
+    bool closedMenu = false;  // the press only closed the menu: it and its release do nothing else
+  };
+  struct Navigation {
+    int64_t due = 0;
+    std::string address;
+  };
+  struct Modifiers {
+    bool ctrl = false, shift = false, alt = false;
+  };
+
+  // browser_mouse.cpp
+  void leftPress(WindowId target, Point at);
+  void leftRelease(WindowId target, Point at);
+  void rightPress(WindowId target);
+  void rightRelease();
+  bool isDoubleClick(WindowId target, Point at) const;
+  void retrieve(WindowId target, uint32_t message, Point at);
+
+  // browser_keys.cpp
+  void keyDown(uint32_t vk);
+  bool browserKey(uint32_t vk, Modifiers m);
+  void pageKey(uint32_t vk, Modifiers m);
+  void addressKey(uint32_t vk, Modifiers m);
+  Modifiers modifiers() const;
+  void copy(const std::string& text);
+  void paste();
+
+  // fake_browser.cpp
+  void trace(std::string_view what);
+  void traced(std::string_view what, const std::string& gbk);  // what "TEXT"
+  void traceSelection(const std::string& gbk);  // only a selection that holds something
+  void go(std::string address);  // a new page in the shown tab
+  void back();
+  void forward();
+  void shown();  // the shown address changed: titles, address box, page
+  void addressEdited();  // the box's window text follows what it holds
+  void closeMenu();
+
+  SimDesktop& desk_;
+  SimClipboard& clipboard_;
+  std::string label_;
+  BrowserKind kind_;
+  std::string productName_;  // GBK
+  int process_ = -1;
+  WindowId main_ = 0;
+  WindowId pageWindow_ = 0;
+  WindowId addressWindow_ = 0;
+
+  PageModel page_;
+  AddressBox box_;
+  Tabs tabs_;
+  Focus focus_ = Focus::Page;
+  bool menuOpen_ = false;
+  std::optional<Press> left_, right_;
+  std::optional<Press> lastLeftPress_;  // the first press of a possible double click
+  int64_t lastLeftPressTime_ = 0;
+  std::optional<Navigation> pending_;
+};
+
+}  // namespace pointseek::sim

@@ -1,0 +1,419 @@
+// The frame's handling of each hook event, told from what the user and the other programs
+// see: timers started and stopped, commands sent back, windows placed, keys typed.
+#include <gmock/gmock.h>
+
+#include "app/shell/web_pane_app.h"
+#include "tests/events/hook_event_fixture.h"
+
+namespace pointseek::sim::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* Chrome = "window chrome Chrome_WidgetWin_1 title=\"a - Chrome\" rect=0,0,1024,738\n"
+                               "window page Chrome_RenderWidgetHostHWND parent=chrome rect=0,60,1024,738\n"
+                               "foreground chrome\n";
+constexpr const char* Taskbar = "window taskbar Shell_TrayWnd rect=0,738,1024,768\n";
+
+TEST_F(HookEvents, CodesFromTenTo300PassTheCursorStepOnlyThoseListedDoMore) {
+  begin();
+  struct Case {
+    int code;
+    const char* cursors;  // the cursor line, or "" for none
+  };
+  const Case cases[] = {
+      {23, "cursors prompt 146"}, {52, "cursors prompt 148"}, {100, "cursors standard"}, {300, "cursors standard"},
+      {10, "cursors standard"},   {301, ""},                  {9, ""},                   {5555, ""},
+  };
+  for (const Case& c : cases) {
+    post(100);  // back to the standard shapes
+    const auto cursorLines = after(c.code, 0, "cursors ");
+    // Code 300 and 10 have no prompt: the shapes stay standard and no line is traced.
+    const bool prompt = std::string(c.cursors).rfind("cursors prompt", 0) == 0;
+    if (prompt) EXPECT_THAT(cursorLines, ElementsAre(c.cursors)) << c.code;
+    else if (c.code == 100) EXPECT_THAT(cursorLines, ElementsAre("cursors standard")) << c.code;
+    else EXPECT_THAT(cursorLines, IsEmpty()) << c.code;
+    if (c.code != 10) EXPECT_THAT(timers(), IsEmpty()) << c.code;
+    EXPECT_THAT(hooks(), IsEmpty()) << c.code;
+  }
+}
+
+TEST_F(HookEvents, RestoreCursorStopsNoTimer) {
+  begin();
+  post(protocol::ev::SmartLeftButton, 1);
+  EXPECT_THAT(after(protocol::ev::RestoreCursor, 0, "timer "), IsEmpty());
+  play("wait 300\n");
+  EXPECT_TRUE(has("timer set frame 11 100")) << "the hold went on to its repeat";
+}
+
+TEST_F(HookEvents, TheCornerIsConfirmedOnlyAfterThePointerRestedOnAShownTip) {
+  begin("registry HKCU Software\\Larkspur\\PointSeekVer3.20 Option_StartWinDelayTime dword 500\n");
+  ASSERT_EQ(tip().m_bShown, 1);
+  // Every move in the corner restarts the delay.
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_THAT(after(protocol::ev::Corner, protocol::corner::Enter, "timer "),
+                ElementsAre("timer set frame 1000 500"));
+    play("wait 400\n");
+  }
+  EXPECT_THAT(lines("hook 1000"), IsEmpty());
+  EXPECT_EQ(state().g_nCornerSide, 2);
+  clearTrace();
+  play("wait 100\n");
+  EXPECT_THAT(hooks(), ElementsAre("hook 1000 1 0"));
+  EXPECT_THAT(timers(), ElementsAre("timer fire frame 1000", "timer kill frame 1000"));
+}
+
+TEST_F(HookEvents, OverAHiddenTipTheCornerDoesNothing) {
+  begin();
+  onProgram([this] { tip().showWindow(ui::Show::Hide); tip().m_bShown = 0; });
+  for (const int sub : {protocol::corner::Enter, protocol::corner::EnterTopLeft})
+    EXPECT_THAT(after(protocol::ev::Corner, sub, "timer "), IsEmpty()) << sub;
+  EXPECT_EQ(state().g_nCornerSide, 0);
+}
+
+TEST_F(HookEvents, TheTipGoesBackToTheCornerUsedLast) {
+  begin();
+  struct Case {
+    int32_t side;
+    int32_t cornerAfter;  // the tip's m_nCorner
+  };
+  for (const Case c : {Case{0, 77}, Case{1, 2}, Case{2, 1}}) {
+    onProgram([this, c] {
+      state().g_nCornerSide = c.side;
+      tip().m_nCorner = 77;
+    });
+    const auto placed = after(protocol::ev::Corner, protocol::corner::TipLeave, "place tip");
+    EXPECT_EQ(tip().m_nCorner, c.cornerAfter) << c.side;
+    EXPECT_EQ(placed.size(), c.side == 0 ? 0u : 1u) << c.side;
+  }
+}
+
+struct PlacementCase {
+  const char* desktop;
+  std::vector<std::string> places;  // empty: nothing shown
+};
+
+class CornerPlacement : public HookEvents, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(CornerPlacement, TheNavigationLiesBetweenTheTopStripAndTheTaskbar) {
+  const PlacementCase& c = GetParam();
+  begin(c.desktop);
+  onProgram([this] {
+    state().g_nCornerSide = 2;
+    bar().m_nMode = 3;
+  });
+  clearTrace();
+  post(protocol::ev::Corner, protocol::corner::Confirmed);
+  std::vector<std::string> places = lines("place frame");
+  for (const std::string& l : lines("place bar")) places.push_back(l);
+  EXPECT_THAT(places, ::testing::ElementsAreArray(c.places));
+  if (c.places.empty()) {
+    EXPECT_THAT(lines("show"), IsEmpty());
+    EXPECT_EQ(bar().m_nMode, 3) << "the mode is not changed";
+  } else {
+    EXPECT_TRUE(sim.desktop().isShown(frame()));
+    EXPECT_TRUE(sim.desktop().isShown(barWindow()));
+    EXPECT_EQ(bar().m_nMode, bar_mode::CornerNavigation);
+    EXPECT_EQ(bar().m_nCurButton, bar().m_nDefaultButton);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taskbars, CornerPlacement,
+    ::testing::Values(
+        PlacementCase{"screen 1280 1024\nwindow taskbar Shell_TrayWnd rect=0,994,1280,1024\n",
+                      {"place frame 0 28 1280 966 topmost", "place bar 0 0 1280 50 topmost"}},
+        // A taskbar at the top, or Wine's empty one, lies below the screen for the placement.
+        PlacementCase{"screen 1280 1024\nwindow taskbar Shell_TrayWnd rect=0,0,1280,30\n",
+                      {"place frame 0 28 1280 996 topmost", "place bar 0 0 1280 50 topmost"}},
+        PlacementCase{"screen 1280 1024\nwindow taskbar Shell_TrayWnd\n",
+                      {"place frame 0 28 1280 996 topmost", "place bar 0 0 1280 50 topmost"}},
+        PlacementCase{"screen 1280 1024\n", {}}));
+
+TEST_F(HookEvents, CornerCancelHidesTheNavigationAndResetsTheLibrary) {
+  begin(Taskbar);
+  onProgram([this] { state().g_nCornerSide = 2; });
+  post(protocol::ev::Corner, protocol::corner::Confirmed);
+  clearTrace();
+  post(protocol::ev::Corner, protocol::corner::Cancel);
+  EXPECT_THAT(lines("timer kill frame 1000"), ElementsAre("timer kill frame 1000"));
+  EXPECT_LT(indexOf("hide frame"), indexOf("hide bar"));
+  EXPECT_LT(indexOf("hide bar"), indexOf("hook 1000 0 0"));
+  EXPECT_FALSE(sim.desktop().isShown(frame()));
+}
+
+struct RightPressCase {
+  const char* cls;
+  int32_t chromeSwitch;
+  const char* sent;
+};
+
+class RightPress : public HookEvents, public ::testing::WithParamInterface<RightPressCase> {};
+
+TEST_P(RightPress, ReportsWhetherTheForegroundIsAnEnabledBrowser) {
+  const RightPressCase& c = GetParam();
+  begin("registry HKCU Software\\Larkspur\\PointSeekVer3.20 Option_SearchurlBar_Chrome dword " +
+        std::to_string(c.chromeSwitch) + "\nwindow w " + c.cls + "\nforeground w\n");
+  const WindowId w = sim.desktop().window("w");
+  EXPECT_THAT(after(protocol::ev::RightButtonDown, w, "hook "), ElementsAre(c.sent));
+  EXPECT_EQ(state().g_hRightPressWindow, w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, RightPress,
+                         ::testing::Values(RightPressCase{"Chrome_WidgetWin_1", 1, "hook 2001 1 0"},
+                                           RightPressCase{"Chrome_WidgetWin_1", 0, "hook 2001 0 0"},
+                                           // only the exact class counts
+                                           RightPressCase{"iefraME", 1, "hook 2001 0 0"},
+                                           RightPressCase{"Notepad", 1, "hook 2001 0 0"}));
+
+TEST_F(HookEvents, TheRightClickPromptBelongsToTheWindowOfTheRightPress) {
+  begin("window maxthon Maxthon3Cls_MainFrm\nwindow note Notepad\n");
+  const WindowId maxthon = sim.desktop().window("maxthon");
+  // Pressed in Maxthon, and another window has come to the front since.
+  post(protocol::ev::RightButtonDown, maxthon);
+  front("note");
+  clearTrace();
+  post(protocol::ev::RightClickPrompt);
+  EXPECT_THAT(lines("place bar"), ElementsAre("place bar 0 0 1024 50 topmost"));
+  EXPECT_THAT(hooks(), ElementsAre("hook 1000 5300 1"));
+  EXPECT_EQ(bar().m_nMode, bar_mode::RightClick);
+  EXPECT_TRUE(sim.desktop().isShown(barWindow()));
+  // Pressed in Notepad: the library is told to let the capture go.
+  post(protocol::ev::RightButtonDown, sim.desktop().window("note"));
+  EXPECT_THAT(after(protocol::ev::RightClickPrompt, 0, "hook "), ElementsAre("hook 1000 5202 0"));
+}
+
+TEST_F(HookEvents, ASecondPageSelectionSoonAfterDoesNotEmptyTheClipboardAgain) {
+  begin(std::string(Chrome) + Taskbar + "clipboard text \"old\"\n");
+  clearTrace();
+  post(protocol::ev::PageTextSelected);
+  play("clipboard text \"first copy\"\nwait 100\n");
+  post(protocol::ev::PageTextSelected);
+  EXPECT_THAT(lines("clipboard empty"), ElementsAre("clipboard empty"));
+  EXPECT_THAT(lines("timer set frame 5100"), ElementsAre("timer set frame 5100 200", "timer set frame 5100 200"));
+  // Each selection is copied with Ctrl+C, 50 ms after Ctrl.
+  EXPECT_EQ(keysInjected().size(), 8u);
+  clearTrace();
+  play("wait 199\n");
+  EXPECT_THAT(lines("timer fire frame 5100"), IsEmpty());
+  play("wait 1\nwait 1000\n");
+  EXPECT_THAT(lines("timer fire frame 5100"), ElementsAre("timer fire frame 5100"));
+  EXPECT_EQ(bar().m_nMode, bar_mode::CapturedText);
+  EXPECT_EQ(bar().m_strCaptured, "first copy");
+  EXPECT_EQ(state().g_bClipCleared, 0);
+}
+
+class IgnoredSelection : public HookEvents, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(IgnoredSelection, OutsideAnEnabledBrowserOrWithoutTaskbarNothingHappens) {
+  begin(GetParam() + "clipboard text \"old\"\n");
+  clearTrace();
+  post(protocol::ev::PageTextSelected);
+  EXPECT_THAT(lines("clipboard "), IsEmpty());
+  EXPECT_THAT(keysInjected(), IsEmpty());
+  EXPECT_THAT(timers(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, IgnoredSelection,
+                         ::testing::Values(std::string(Chrome),
+                                           std::string(Taskbar) + "window n Notepad\nforeground n\n"));
+
+TEST_F(HookEvents, EnterInTheAddressBoxCopiesItsTextThenSearchesOrHandsEnterBack) {
+  begin(Chrome);
+  struct Case {
+    std::intptr_t flag;
+    const char* timer;
+  };
+  for (const Case c : {Case{0, "timer set frame 5201 300"}, Case{1, "timer set frame 301 300"},
+                       Case{7, "timer set frame 301 300"}}) {
+    clearTrace();
+    post(protocol::ev::EnterAddressBox, c.flag);
+    EXPECT_THAT(keysInjected(), ElementsAre("inject key 17 down", "inject key 65 down", "inject key 65 up",
+                                            "inject key 17 up", "inject key 17 down", "inject key 67 down",
+                                            "inject key 67 up", "inject key 17 up"))
+        << c.flag;
+    EXPECT_THAT(lines("timer set"), ElementsAre(c.timer)) << c.flag;
+    EXPECT_EQ(bar().m_bSelectAllOnClick, 0);
+    play("wait 400\n");
+  }
+}
+
+TEST_F(HookEvents, EnterInAPromptSearchesATypedTextAndLeavesAnEmptyBoxAlone) {
+  begin(Taskbar);
+  setButtons({"one", "two"});
+  for (const int code : {protocol::ev::EnterRightClickPrompt, protocol::ev::EnterCornerNavigation}) {
+    const int32_t mode = code == protocol::ev::EnterRightClickPrompt ? bar_mode::RightClick : bar_mode::CornerNavigation;
+    if (mode == bar_mode::CornerNavigation) {
+      onProgram([this] { state().g_nCornerSide = 2; });
+      post(protocol::ev::Corner, protocol::corner::Confirmed);
+    } else {
+      openBar(mode);
+    }
+    onProgram([this, mode] { bar().m_nMode = mode; });
+    play("searchbox \"\"\n");
+    clearTrace();
+    post(code);
+    EXPECT_THAT(lines("launch "), IsEmpty()) << code;
+    EXPECT_TRUE(sim.desktop().isShown(barWindow())) << code << ": an empty box leaves the bar up";
+    play("searchbox \"abc\"\n");
+    clearTrace();
+    post(code);
+    EXPECT_THAT(lines("launch "), ElementsAre("launch \"http://s1.test/?q=abc\"")) << code;
+    EXPECT_FALSE(sim.desktop().isShown(barWindow())) << code;
+    if (mode == bar_mode::CornerNavigation) {
+      EXPECT_FALSE(sim.desktop().isShown(frame()));
+      EXPECT_TRUE(has("hook 1000 0 0"));
+    }
+  }
+}
+
+TEST_F(HookEvents, SmartBrowsingHoldsRepeatUntilAReleaseAndTheEndStopsThemAll) {
+  begin(Chrome);
+  // Held left button: the first page key 400 ms after the press, then one every 100 ms.
+  post(protocol::ev::SmartLeftButton, 1);
+  clearTrace();
+  play("wait 399\n");
+  EXPECT_THAT(lines("hook 1010"), IsEmpty());
+  play("wait 1\nwait 200\n");
+  EXPECT_THAT(lines("hook 1010"), ElementsAre("hook 1010 0 0", "hook 1010 0 0", "hook 1010 0 0"));
+  // Any argument but 1 is a release: all six hold timers stop.
+  for (const int release : {0, 2}) {
+    post(protocol::ev::SmartLeftButton, 1);
+    play("wait 350\n");
+    const auto kills = after(protocol::ev::SmartLeftButton, release, "timer kill");
+    EXPECT_THAT(kills, ElementsAre("timer kill frame 10", "timer kill frame 20", "timer kill frame 30",
+                                   "timer kill frame 11", "timer kill frame 21", "timer kill frame 31"))
+        << release;
+    clearTrace();
+    play("wait 1000\n");
+    EXPECT_THAT(lines("hook 1010"), IsEmpty()) << release;
+  }
+  // The right button held 300 ms reports once, 100 ms later.
+  post(protocol::ev::SmartRightButton, 1);
+  clearTrace();
+  play("wait 1000\n");
+  EXPECT_THAT(lines("hook 1020"), ElementsAre("hook 1020 0 0"));
+  // The end of smart browsing: the standard cursors and every hold stopped.
+  post(protocol::ev::SmartMiddleButton, 1);
+  play("wait 350\n");
+  clearTrace();
+  post(protocol::ev::SmartExit);
+  EXPECT_TRUE(has("cursors standard"));
+  EXPECT_EQ(lines("timer kill").size(), 6u);
+  clearTrace();
+  play("wait 1000\n");
+  EXPECT_THAT(lines("hook "), IsEmpty());
+}
+
+TEST_F(HookEvents, SmartClicksTypeBrowserShortcutsOnlyInAnEnabledBrowser) {
+  struct Case {
+    int code;
+    std::vector<std::string> keys;
+  };
+  const std::vector<Case> cases = {
+      {protocol::ev::SmartRightClickFresh, {"inject key 116 down", "inject key 116 up"}},
+      {protocol::ev::SmartRightClickHeld,
+       {"inject key 17 down", "inject key 87 down", "inject key 87 up", "inject key 17 up"}},
+      {protocol::ev::SmartMiddleClick,
+       {"inject key 18 down sys", "inject key 39 down sys", "inject key 39 up sys", "inject key 18 up sys"}},
+      {protocol::ev::SmartMiddleClickFresh,
+       {"inject key 17 down", "inject key 16 down", "inject key 84 down", "inject key 84 up", "inject key 16 up",
+        "inject key 17 up"}},
+  };
+  begin(std::string(Chrome) + "window n Notepad\n");
+  for (const Case& c : cases) {
+    front("chrome");
+    EXPECT_THAT(after(c.code, 0, "inject key"), ::testing::ElementsAreArray(c.keys)) << c.code;
+    front("n");
+    EXPECT_THAT(after(c.code, 0, "inject key"), IsEmpty()) << c.code;
+  }
+}
+
+TEST_F(HookEvents, ARightClickInSmartBrowsingGoesBackAndClosesTheTabWhenNothingChanged) {
+  begin(Chrome);
+  const WindowId chrome = sim.desktop().window("chrome");
+  for (const bool pageChanges : {true, false}) {
+    front("chrome");
+    clearTrace();
+    post(protocol::ev::SmartRightClick);
+    EXPECT_THAT(keysInjected(), ElementsAre("inject key 18 down sys", "inject key 37 down sys",
+                                            "inject key 37 up sys", "inject key 18 up sys"));
+    EXPECT_TRUE(has("timer set frame 5040 500"));
+    if (pageChanges) sim.desktop().setTitle(chrome, "b - Chrome");
+    clearTrace();
+    play("wait 500\n");
+    if (pageChanges) {
+      EXPECT_THAT(keysInjected(), IsEmpty());
+    } else {
+      EXPECT_THAT(keysInjected(), ElementsAre("inject key 17 down", "inject key 87 down", "inject key 87 up",
+                                              "inject key 17 up"));
+      EXPECT_TRUE(has("hook 5040 0 0"));
+    }
+  }
+}
+
+TEST_F(HookEvents, ALeftReleaseInTheTopStripStartsTimer1600AndItClosesACornerSearch) {
+  begin(Taskbar);
+  setButtons({"one", "two"});
+  struct Case {
+    int32_t y;
+    bool timer;
+  };
+  for (const Case c : {Case{29, true}, Case{30, false}}) {
+    clearTrace();
+    onProgram([this, c] {
+      ui::Message m;
+      m.window = barWindow();
+      m.message = ui::wm::LButtonUp;
+      m.pt = {10, c.y};
+      mainFrame()->preTranslateMessage(m);
+    });
+    EXPECT_EQ(has("timer set frame 1600 200"), c.timer) << c.y;
+  }
+  // In the corner navigation with a text searched, the navigation closes 200 ms later.
+  onProgram([this] { state().g_nCornerSide = 2; });
+  post(protocol::ev::Corner, protocol::corner::Confirmed);
+  onProgram([this] { bar().m_strSearchText = "abc"; });
+  post(1600);
+  clearTrace();
+  play("wait 200\n");
+  EXPECT_TRUE(has("hook 1000 0 0"));
+  EXPECT_FALSE(sim.desktop().isShown(frame()));
+}
+
+TEST_F(HookEvents, ALinkClickedInTheNavigationBrowserOpensInTheDefaultBrowser) {
+  struct Case {
+    const char* status;
+    int32_t dialogOpen;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"http://news.test/a", 0, true},
+      {"http://news.test/a", 1, false},  // never while a settings dialog is open
+      {"https://news.test/a", 0, false},
+      {"h", 0, false},
+      {"完成", 0, false},
+  };
+  begin(Taskbar);
+  for (const Case& c : cases) {
+    onProgram([this] { state().g_nCornerSide = 2; });
+    post(protocol::ev::Corner, protocol::corner::Confirmed);
+    onProgram([this, c] { state().bSettingsDialogOpen = c.dialogOpen; });
+    play(std::string("status \"") + c.status + "\"\n");
+    clearTrace();
+    play("click 500 400\n");
+    if (c.opens) {
+      EXPECT_THAT(lines("launch "), ElementsAre(std::string("launch \"") + c.status + "\"")) << c.status;
+      EXPECT_FALSE(sim.desktop().isShown(frame())) << c.status;
+      EXPECT_TRUE(has("hook 1000 0 0")) << c.status;
+    } else {
+      EXPECT_THAT(lines("launch "), IsEmpty()) << c.status << " " << c.dialogOpen;
+      EXPECT_TRUE(sim.desktop().isShown(frame())) << c.status;
+    }
+    post(protocol::ev::Corner, protocol::corner::Cancel);
+  }
+}
+
+}  // namespace
+}  // namespace pointseek::sim::testing
