@@ -380,11 +380,14 @@ move $(((SEEK_L + SEEK_R) / 2)) "$TY"
 sleep 0.2
 xdotool click --repeat 2 --delay 150 3
 expect_open "right double click on '$SEEK'" "$u" "$(search_url "$SEEK")"
+# Where the Esc that closes the first click's menu goes depends on which window is active
+# by then, so only the clicks are checked.
 if [ "$(count_after "$n" "rbuttondown $(((SEEK_L + SEEK_R) / 2)) $TY")" -eq 1 ] &&
-  logged "$n" "contextmenu $(((SEEK_L + SEEK_R) / 2)) $TY" && logged "$n" "key 27"; then
-  pass "right double click: the first click reaches the page, its menu is closed with Esc, the second is kept from it"
+  [ "$(count_after "$n" "rbuttonup $(((SEEK_L + SEEK_R) / 2)) $TY")" -eq 1 ] &&
+  logged "$n" "contextmenu $(((SEEK_L + SEEK_R) / 2)) $TY"; then
+  pass "right double click: the first click reaches the page, the second is kept from it"
 else
-  fail "right double click: expected one replayed right click, its context menu and Esc; the browser logged:"
+  fail "right double click: expected one replayed right click and its context menu; the browser logged:"
   browser_after "$n" | sed 's/^/    /'
 fi
 settle
@@ -412,6 +415,13 @@ sleep 0.2
 xdotool click 1
 check_logged "address box: the click selects all of it" "$n" 5 "omnibox selectall"
 expect_bar "address-box click" && picture bar_mode2.png
+# The word is typed into the address box: the bar must not take the keys from it.
+focus=$(probe focus - - | tr -d '\r' | paste -sd ' ')
+if [ "$focus" = "Chrome_WidgetWin_1 Chrome_OmniboxView" ]; then
+  pass "address box: with the bar shown the omnibox keeps the keyboard"
+else
+  fail "address box: with the bar shown the foreground and focus windows are '$focus', not the browser's omnibox"
+fi
 xdotool type --delay 60 "$TYPED"
 sleep 0.2
 xdotool key Return

@@ -10,6 +10,9 @@
 //                                        message within MS milliseconds
 //   windowprobe place   CLASS TITLE      prints "LEFT TOP WIDTH HEIGHT VISIBLE TOPMOST" of the
 //                                        window itself
+//   windowprobe focus   - -              prints the classes of the foreground window and of
+//                                        the window with the keyboard focus in its thread
+//                                        ("-" for none)
 //   windowprobe owned   CLASS TITLE      prints "CLASS LEFT TOP WIDTH HEIGHT VISIBLE TOPMOST IDS"
 //                                        for each top-level window the window owns; IDS
 //                                        lists the control ids of its direct children
@@ -101,7 +104,7 @@ BOOL CALLBACK printOwned(HWND window, LPARAM ownerParam) {
 
 int usage() {
   std::fputs(
-      "usage: windowprobe exists|texts|classes|sizes|place|owned CLASS TITLE |"
+      "usage: windowprobe exists|texts|classes|sizes|place|focus|owned CLASS TITLE |"
       " command CLASS TITLE ID | responds CLASS TITLE MS\n",
       stderr);
   return 2;
@@ -146,6 +149,14 @@ int main() {
       rc = 1;
     else
       printLine(placeText(window));
+  } else if (verb == L"focus") {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    HWND front = GetForegroundWindow();
+    const DWORD thread = front != nullptr ? GetWindowThreadProcessId(front, nullptr) : 0;
+    HWND focus = thread != 0 && GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+    printLine(front != nullptr ? classOf(front) : L"-");
+    printLine(focus != nullptr ? classOf(focus) : L"-");
   } else if (verb == L"owned") {
     if (window == nullptr)
       rc = 1;
