@@ -18,7 +18,7 @@
 //   word N L R TEXT                    each word, N from 0
 // Then what arrives: at the page "lbuttondown X Y" (and lbuttonup, lbuttondblclk,
 // rbuttondown, rbuttonup, mbuttondown, mbuttonup), "contextmenu X Y", "wheel DELTA",
-// "key VK" for each key press, "select TEXT" when a drag or double click ends with text
+// "key VK" for each key press ("key VK ctrl" with Ctrl held), "select TEXT" when a drag or double click ends with text
 // selected, "copy TEXT" (or "copy" with nothing selected, which copies nothing); at the
 // address box "omnibox selectall", "omnibox copy TEXT", "omnibox paste TEXT" (its whole
 // text afterwards) and "navigate TEXT".
@@ -266,7 +266,8 @@ LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      pointseek::e2e::logLine("key %u", static_cast<unsigned>(wParam));
+      pointseek::e2e::logLine("key %u%s", static_cast<unsigned>(wParam),
+                              wParam != VK_CONTROL && ctrlDown() ? " ctrl" : "");
       if (wParam == 'C' && ctrlDown()) copySelection();
       if (wParam == 'A' && ctrlDown()) setSelection(0, textLength());
       return 0;

@@ -44,7 +44,7 @@ BROWSER_LOG="$OUT/browser.log"
 URL_LOG="$OUT/urls.log"
 TASKBAR_LOG="$OUT/taskbar.log"
 PICTURES="bar_mode1.png bar_mode2.png bar_mode3.png bar_mode4.png corner_navigation.png"
-for f in $PICTURES; do rm -f "$OUT/$f"; done
+for f in $PICTURES corner_navigation_failed.png; do rm -f "$OUT/$f"; done
 rm -f "$OUT"/*.out "$BROWSER_LOG" "$URL_LOG" "$TASKBAR_LOG"
 
 APP="$SESSION_RUN/app"
@@ -123,12 +123,17 @@ url_lines() { [ -f "$URL_LOG" ] && wc -l <"$URL_LOG" || echo 0; }
 urls_after() { [ -f "$URL_LOG" ] && tail -n +"$(($1 + 1))" "$URL_LOG" | tr -d '\r'; }
 url_arrived() { [ "$(url_lines)" -gt "$1" ]; }
 
-# expect_open WHAT START URL: after line START of the recorder's log comes exactly one
-# launch, of URL. A second launch within a second of the first counts against it.
+# expect_open WHAT START URL [BROWSER_START]: after line START of the recorder's log comes
+# exactly one launch, of URL. A second launch within a second of the first counts against
+# it. When nothing is opened, what the browser logged after line BROWSER_START tells why.
 expect_open() {
   local what=$1 start=$2 want="open $3" got
   if ! wait_for 8 "launch through the shell" url_arrived "$start" >/dev/null; then
     fail "$what: the shell was asked to open nothing within 8 s (expected '$3')"
+    if [ -n "${4:-}" ]; then
+      echo "    the browser logged meanwhile:"
+      browser_after "$4" | sed 's/^/    /'
+    fi
     return 1
   fi
   sleep 1
@@ -369,7 +374,7 @@ drag 3 "$PRESS_X" $((TEXT_R + 30)) "$TY"
 check_logged "right drag: the page gets a left press at the right press's point" "$n" 5 \
   "lbuttondown $PRESS_X $TY"
 check_logged "right drag: the page selects the whole line" "$n" 5 "select $LINE_TEXT"
-expect_open "right drag" "$u" "$(search_url "$LINE_TEXT")"
+expect_open "right drag" "$u" "$(search_url "$LINE_TEXT")" "$n"
 check_absent "right drag: the page never gets the right button" "$n" '^rbutton'
 settle
 
@@ -379,7 +384,7 @@ n=$(browser_lines) u=$(url_lines)
 move $(((SEEK_L + SEEK_R) / 2)) "$TY"
 sleep 0.2
 xdotool click --repeat 2 --delay 150 3
-expect_open "right double click on '$SEEK'" "$u" "$(search_url "$SEEK")"
+expect_open "right double click on '$SEEK'" "$u" "$(search_url "$SEEK")" "$n"
 # Where the Esc that closes the first click's menu goes depends on which window is active
 # by then, so only the clicks are checked.
 if [ "$(count_after "$n" "rbuttondown $(((SEEK_L + SEEK_R) / 2)) $TY")" -eq 1 ] &&
@@ -402,7 +407,7 @@ expect_bar "left selection" && picture bar_mode1.png
 move $((PAGE_L + 300)) $((PAGE_B - 80))
 sleep 0.2
 xdotool click 2
-expect_open "left selection and middle click" "$u" "$(search_url "$SELECTED")"
+expect_open "left selection and middle click" "$u" "$(search_url "$SELECTED")" "$n"
 check_absent "left selection: the middle click is kept from the page" "$n" '^mbutton'
 settle
 
@@ -425,7 +430,7 @@ fi
 xdotool type --delay 60 "$TYPED"
 sleep 0.2
 xdotool key Return
-expect_open "Enter in the address box after typing '$TYPED'" "$u" "$(search_url "$TYPED")"
+expect_open "Enter in the address box after typing '$TYPED'" "$u" "$(search_url "$TYPED")" "$n"
 check_absent "address box: the search replaces the browser's own navigation" "$n" '^navigate '
 settle
 
