@@ -8,6 +8,11 @@
 //   windowprobe command CLASS TITLE ID   posts WM_COMMAND ID to the window
 //   windowprobe responds CLASS TITLE MS  exit 0 when the window's thread answers a sent
 //                                        message within MS milliseconds
+//   windowprobe place   CLASS TITLE      prints "LEFT TOP WIDTH HEIGHT VISIBLE TOPMOST" of the
+//                                        window itself
+//   windowprobe focus   - -              prints the classes of the foreground window and of
+//                                        the window with the keyboard focus in its thread
+//                                        ("-" for none)
 //   windowprobe owned   CLASS TITLE      prints "CLASS LEFT TOP WIDTH HEIGHT VISIBLE TOPMOST IDS"
 //                                        for each top-level window the window owns; IDS
 //                                        lists the control ids of its direct children
@@ -74,29 +79,33 @@ BOOL CALLBACK printSize(HWND child, LPARAM) {
   return TRUE;
 }
 
+std::wstring placeText(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  return std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " + sizeText(r) + L" " +
+         (IsWindowVisible(window) ? L"1" : L"0") + L" " +
+         ((exStyle & WS_EX_TOPMOST) != 0 ? L"1" : L"0");
+}
+
 // The popups of a program (its dialogs, tips, bars) are top-level windows with the
 // program's main window as owner, not its children.
 BOOL CALLBACK printOwned(HWND window, LPARAM ownerParam) {
   if (GetWindow(window, GW_OWNER) != reinterpret_cast<HWND>(ownerParam)) return TRUE;
-  RECT r{};
-  GetWindowRect(window, &r);
-  const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
   std::wstring ids;
   for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
     if (!ids.empty()) ids += L",";
     ids += std::to_wstring(GetDlgCtrlID(child));
   }
-  printLine(classOf(window) + L" " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) +
-            L" " + sizeText(r) + L" " + (IsWindowVisible(window) ? L"1" : L"0") + L" " +
-            ((exStyle & WS_EX_TOPMOST) != 0 ? L"1" : L"0") + L" " + (ids.empty() ? L"-" : ids));
+  printLine(classOf(window) + L" " + placeText(window) + L" " + (ids.empty() ? L"-" : ids));
   return TRUE;
 }
 
 int usage() {
   std::fputs(
-      "usage: windowprobe exists|texts|classes|sizes|owned CLASS TITLE | command CLASS TITLE ID |"
-      " responds CLASS TITLE MS\n",
+      "usage: windowprobe exists|texts|classes|sizes|place|focus|owned CLASS TITLE |"
+      " command CLASS TITLE ID | responds CLASS TITLE MS\n",
       stderr);
   return 2;
 }
@@ -135,6 +144,19 @@ int main() {
       printLine(L"client " + sizeText(client));
       EnumChildWindows(window, printSize, 0);
     }
+  } else if (verb == L"place") {
+    if (window == nullptr)
+      rc = 1;
+    else
+      printLine(placeText(window));
+  } else if (verb == L"focus") {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    HWND front = GetForegroundWindow();
+    const DWORD thread = front != nullptr ? GetWindowThreadProcessId(front, nullptr) : 0;
+    HWND focus = thread != 0 && GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+    printLine(front != nullptr ? classOf(front) : L"-");
+    printLine(focus != nullptr ? classOf(focus) : L"-");
   } else if (verb == L"owned") {
     if (window == nullptr)
       rc = 1;

@@ -1,0 +1,525 @@
+#!/usr/bin/env bash
+# End-to-end check of the gestures under Wine, with real X input from xdotool: a fixture
+# browser (browserfixture.exe: Chrome's window classes, a page with a line of text, an
+# address box) is driven while the real PointSeek.exe runs, and a recorder registered as
+# the http and https handler (urlrecorder.exe) logs every address the shell is asked to
+# open. First the fixtures are checked on their own; then, with a taskbar fixture in place
+# and the start-up freeze over:
+#   - the right-drag selection search, the right double click, the left selection with a
+#     middle click and Enter in the address box each open exactly the search address that
+#     the current engine (button 1 of the default provider's button data file) builds from
+#     the text;
+#   - a plain right click shows the bar, as the left selection and the address-box click do;
+#   - in smart browsing (the wheel over the page), holding the left button pages down
+#     repeatedly, and the paging stops with the release;
+#   - resting on the tip opens the corner navigation: the frame between the top strip and
+#     the taskbar, the bar above it.
+#
+#   gestures_e2e.sh MINGW_BUILD_DIR OUTPUT_DIR
+#
+# MINGW_BUILD_DIR holds PointSeek.exe, PointSeekHook.dll, windowprobe.exe, browserfixture.exe,
+# urlrecorder.exe and taskbarfixture.exe. Logs and the pictures (bar_mode1.png ...
+# bar_mode4.png, the bar in each of its modes, and corner_navigation.png) go to OUTPUT_DIR;
+# with GESTURES_E2E_IMAGES=DIR the pictures are copied to DIR as well (docs/images).
+# Exit 0 pass, 1 fail, 77 when Wine is not available.
+# Functions below are called through wait_for, which shellcheck cannot follow.
+# shellcheck disable=SC2317
+set -u
+
+HERE=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=e2e/wine_session.sh
+. "$HERE/wine_session.sh"
+trap session_cleanup EXIT
+trap 'exit 1' INT TERM
+session_args "$@"
+DATA="$HERE/../data"
+session_require_build PointSeek.exe PointSeekHook.dll windowprobe.exe browserfixture.exe \
+  urlrecorder.exe taskbarfixture.exe
+
+session_require_wine
+session_start_display 1000
+session_boot_prefix
+
+BROWSER_LOG="$OUT/browser.log"
+URL_LOG="$OUT/urls.log"
+TASKBAR_LOG="$OUT/taskbar.log"
+PICTURES="bar_mode1.png bar_mode2.png bar_mode3.png bar_mode4.png corner_navigation.png"
+for f in $PICTURES corner_navigation_failed.png; do rm -f "$OUT/$f"; done
+rm -f "$OUT"/*.out "$BROWSER_LOG" "$URL_LOG" "$TASKBAR_LOG"
+
+APP="$SESSION_RUN/app"
+mkdir -p "$APP"
+cp "$BUILD/PointSeek.exe" "$BUILD/PointSeekHook.dll" "$BUILD/windowprobe.exe" \
+  "$BUILD/browserfixture.exe" "$BUILD/urlrecorder.exe" "$BUILD/taskbarfixture.exe" "$APP/"
+[ -d "$DATA" ] && cp -r "$DATA/." "$APP/"
+
+FRAME=PointSeekMainFrame
+SCREEN_W=1024 SCREEN_H=768
+TASKBAR_H=30
+TOP_STRIP=28
+CORNER_BAR_H=50
+
+probe() { (cd "$APP" && wine windowprobe.exe "$@" 2>/dev/null); }
+alive() { kill -0 "$1" 2>/dev/null; }
+
+# --- the expected addresses, from the program's own data ---------------------------------
+# A fresh prefix has provider 0 (Baidu) and the current button 1, the first search button:
+# entry 1 of the file, on its fourth line (header, start page, separator, entry 1).
+BUTTON_DATA="$DATA/SearchButtonData_ForBaidu.txt"
+TEMPLATE=$(iconv -f GBK -t UTF-8 "$BUTTON_DATA" 2>/dev/null | tr -d '\r' |
+  awk 'NR == 4 { sub(/^[^ ]+ +/, ""); sub(/;.*$/, ""); print; exit }')
+case "$TEMPLATE" in
+  ?*UTF8* | ?*GB2312* | ?*GBK*) echo "search template of button 1: $TEMPLATE" ;;
+  *) echo "FAIL: no search template with a marker on line 4 of $BUTTON_DATA: '$TEMPLATE'"; exit 1 ;;
+esac
+
+# percent_high: the bytes on stdin, those of 0x80 and above as %XX. For text whose Chinese
+# characters are all in GB2312 (both GBK bytes 0xA1 or more, checked below) this is the
+# program's rule: ASCII stays, each two-byte character is encoded.
+percent_high() {
+  local b out=""
+  for b in $(od -An -v -tx1); do
+    if [ $((16#$b)) -ge 128 ]; then
+      out+="%${b^^}"
+    else
+      out+=$(printf '%b' "\\x$b")
+    fi
+  done
+  printf '%s' "$out"
+}
+in_gb2312() {
+  local b lead=""
+  for b in $(printf '%s' "$1" | iconv -f UTF-8 -t GBK 2>/dev/null | od -An -v -tx1); do
+    [ $((16#$b)) -lt 128 ] && [ -z "$lead" ] && continue
+    [ $((16#$b)) -ge 161 ] || return 1
+    if [ -z "$lead" ]; then lead=$b; else lead=""; fi
+  done
+  [ -z "$lead" ]
+}
+# search_url TEXT: the template's first marker (UTF8 before GB2312 before GBK) replaced.
+search_url() {
+  in_gb2312 "$1" || { echo "search_url: '$1' is not GB2312 text" >&2; return 1; }
+  local marker encoded
+  case "$TEMPLATE" in
+    ?*UTF8*) marker=UTF8 encoded=$(printf '%s' "$1" | percent_high) ;;
+    ?*GB2312*) marker=GB2312 encoded=$(printf '%s' "$1" | iconv -f UTF-8 -t GBK | percent_high) ;;
+    *) marker=GBK encoded=$1 ;;
+  esac
+  printf '%s%s%s' "${TEMPLATE%%"$marker"*}" "$encoded" "${TEMPLATE#*"$marker"}"
+}
+
+# --- the recorder as the http and https handler --------------------------------------------
+HANDLER="\"$(winpath "$APP/urlrecorder.exe")\" --log \"$(winpath "$URL_LOG")\" \"%1\""
+for scheme in http https; do
+  wine reg add "HKCR\\$scheme\\shell\\open\\command" /ve /d "$HANDLER" /f >/dev/null 2>&1 ||
+    { echo "FAIL: could not register the recorder for $scheme"; exit 1; }
+  got=$(wine reg query "HKCR\\$scheme\\shell\\open\\command" /ve 2>/dev/null | tr -d '\r' |
+    awk '$0 ~ /REG_SZ/ { sub(/^.*REG_SZ[ \t]+/, ""); print }')
+  [ "$got" = "$HANDLER" ] ||
+    { echo "FAIL: the $scheme handler reads '$got', not '$HANDLER'"; exit 1; }
+done
+
+url_lines() { [ -f "$URL_LOG" ] && wc -l <"$URL_LOG" || echo 0; }
+urls_after() { [ -f "$URL_LOG" ] && tail -n +"$(($1 + 1))" "$URL_LOG" | tr -d '\r'; }
+url_arrived() { [ "$(url_lines)" -gt "$1" ]; }
+
+# expect_open WHAT START URL [BROWSER_START]: after line START of the recorder's log comes
+# exactly one launch, of URL. A second launch within a second of the first counts against
+# it. When nothing is opened, what the browser logged after line BROWSER_START tells why.
+expect_open() {
+  local what=$1 start=$2 want="open $3" got
+  if ! wait_for 8 "launch through the shell" url_arrived "$start" >/dev/null; then
+    fail "$what: the shell was asked to open nothing within 8 s (expected '$3')"
+    if [ -n "${4:-}" ]; then
+      echo "    the browser logged meanwhile:"
+      browser_after "$4" | sed 's/^/    /'
+    fi
+    return 1
+  fi
+  sleep 1
+  got=$(urls_after "$start")
+  if [ "$got" = "$want" ]; then
+    pass "$what: the shell opens exactly '$3'"
+  else
+    fail "$what: expected the one launch '$want'; the shell was asked to open:"
+    printf '%s\n' "$got" | sed 's/^/    /'
+    return 1
+  fi
+}
+
+# --- the fixture browser --------------------------------------------------------------------
+browser_lines() { wc -l <"$BROWSER_LOG"; }
+browser_after() { tail -n +"$(($1 + 1))" "$BROWSER_LOG" | tr -d '\r'; }
+# logged START LINE: LINE (exactly) was logged after line START.
+logged() { browser_after "$1" | grep -qxF -- "$2"; }
+count_after() { browser_after "$1" | grep -cxF -- "$2"; }
+
+# check_logged WHAT START SECONDS LINE: waits for LINE, reports PASS or FAIL.
+check_logged() {
+  local what=$1 start=$2 secs=$3 line=$4
+  if wait_for "$secs" "'$line' from the browser" logged "$start" "$line" >/dev/null; then
+    pass "$what"
+  else
+    fail "$what: the browser did not log '$line' within ${secs}s; after the step it logged:"
+    browser_after "$start" | sed 's/^/    /'
+  fi
+}
+# check_absent WHAT START REGEX: nothing after line START matches REGEX.
+check_absent() {
+  local got
+  got=$(browser_after "$2" | grep -E -- "$3")
+  if [ -z "$got" ]; then
+    pass "$1"
+  else
+    fail "$1; the browser logged:"
+    printf '%s\n' "$got" | sed 's/^/    /'
+  fi
+}
+
+browser_title() { probe texts Chrome_WidgetWin_1 - | tr -d '\r' | head -n 1; }
+title_is() { [ "$(browser_title)" = "$1" ]; }
+
+BX=100 BY=120 BW=800 BH=400
+(cd "$APP" && exec wine browserfixture.exe --log "$(winpath "$BROWSER_LOG")" \
+  --rect "$BX,$BY,$BW,$BH" >"$OUT/browserfixture.out" 2>&1) &
+BROWSER_PID=$!
+browser_ready() {
+  grep -qx 'ready' "$BROWSER_LOG" 2>/dev/null && return 0
+  alive "$BROWSER_PID" || return 3
+  return 1
+}
+wait_for 30 "ready line from browserfixture" browser_ready || exit 1
+layout() { tr -d '\r' <"$BROWSER_LOG" | awk -v k="$1" '$1 == k { $1 = ""; print substr($0, 2); exit }'; }
+read -r PAGE_L PAGE_T PAGE_R PAGE_B <<<"$(layout page)"
+read -r BOX_L BOX_T BOX_R BOX_B <<<"$(layout omnibox)"
+read -r TEXT_L TEXT_T TEXT_R TEXT_B <<<"$(layout text)"
+# word N: "LEFT RIGHT TEXT" of the page's word N.
+word() { tr -d '\r' <"$BROWSER_LOG" | awk -v n="$1" '$1 == "word" && $2 == n { print $3, $4, $5; exit }'; }
+read -r _ _ LINE_TEXT < <(tr -d '\r' <"$BROWSER_LOG" | awk '$1 == "word" { t = t (t == "" ? "" : " ") $5 }
+  END { print 0, 0, t }')
+read -r _ _ HELLO <<<"$(word 0)"
+read -r WORLD_L WORLD_R WORLD <<<"$(word 1)"
+read -r SEEK_L SEEK_R SEEK <<<"$(word 2)"
+TY=$(((TEXT_T + TEXT_B) / 2))
+BOX_X=$(((BOX_L + BOX_R) / 2)) BOX_Y=$(((BOX_T + BOX_B) / 2))
+echo "browser: page ($PAGE_L,$PAGE_T)-($PAGE_R,$PAGE_B), text ($TEXT_L,$TEXT_T)-($TEXT_R,$TEXT_B): '$LINE_TEXT'"
+if [ "$LINE_TEXT" != "hello world pointseek 搜索" ] || [ -z "$SEEK" ]; then
+  echo "FAIL: the browser's layout lines are not what this check reads:"
+  cat "$BROWSER_LOG"
+  exit 1
+fi
+
+move() { xdotool mousemove "$1" "$2"; }
+# drag BUTTON X1 X2 Y: press at X1, move right in steps to X2, release.
+drag() {
+  local button=$1 x=$2 to=$3 y=$4
+  move "$x" "$y"
+  sleep 0.2
+  xdotool mousedown "$button"
+  sleep 0.1
+  while [ "$x" -lt "$to" ]; do
+    x=$((x + 20 < to ? x + 20 : to))
+    move "$x" "$y"
+    sleep 0.04
+  done
+  sleep 0.2
+  xdotool mouseup "$button"
+}
+# Clicks on the page's empty part, each at its own point, so that two of them never make
+# a double click; for whatever follows, the page has the focus again.
+BLANK=0
+blank_click() {
+  BLANK=$((BLANK + 1))
+  move $((PAGE_L + 120 + 37 * BLANK)) $((PAGE_B - 40))
+  sleep 0.2
+  xdotool click 1
+  sleep 0.3
+}
+
+# The first pointer move after start arrives twice; have it away from everything.
+move $((PAGE_R - 20)) $((PAGE_B - 20))
+sleep 0.3
+
+# =========================================================================================
+echo "--- the fixtures on their own ---"
+if [ "$(browser_title)" = "about:blank - Chrome" ] &&
+  probe classes Chrome_WidgetWin_1 - | tr -d '\r' | grep -qx Chrome_OmniboxView &&
+  probe classes Chrome_WidgetWin_1 - | tr -d '\r' | grep -qx Chrome_RenderWidgetHostHWND; then
+  pass "the browser is 'about:blank - Chrome' with an omnibox and a page child"
+else
+  fail "the browser's title is '$(browser_title)', its children:"
+  probe classes Chrome_WidgetWin_1 - | sed 's/^/    /'
+fi
+
+n=$(browser_lines)
+drag 1 $((TEXT_L - 20)) $((TEXT_R + 30)) "$TY"
+check_logged "a left drag over the line selects all of it" "$n" 5 "select $LINE_TEXT"
+n=$(browser_lines)
+xdotool key ctrl+c
+check_logged "Ctrl+C in the page copies the selection" "$n" 5 "copy $LINE_TEXT"
+
+# The copy comes back through the real clipboard, Chinese included, into the address box.
+n=$(browser_lines)
+move "$BOX_X" "$BOX_Y"
+sleep 0.2
+xdotool click 1
+check_logged "a click in the omnibox selects all of it" "$n" 5 "omnibox selectall"
+n=$(browser_lines)
+xdotool key ctrl+v
+check_logged "Ctrl+V in the omnibox pastes the page's copy from the clipboard" "$n" 5 \
+  "omnibox paste $LINE_TEXT"
+n=$(browser_lines)
+xdotool key Return
+check_logged "Enter in the omnibox navigates" "$n" 5 "navigate $LINE_TEXT"
+if wait_for 5 "new title" title_is "$LINE_TEXT - Chrome" >/dev/null; then
+  pass "the navigation sets the title to '$LINE_TEXT - Chrome'"
+else
+  fail "after the navigation the title is '$(browser_title)'"
+fi
+
+n=$(browser_lines)
+move $(((WORLD_L + WORLD_R) / 2)) "$TY"
+sleep 0.2
+xdotool click --repeat 2 --delay 80 1
+check_logged "a double click selects the word under the pointer" "$n" 5 "select $WORLD"
+n=$(browser_lines)
+xdotool key ctrl+c
+check_logged "Ctrl+C copies the word" "$n" 5 "copy $WORLD"
+n=$(browser_lines)
+xdotool key Next
+check_logged "Page Down reaches the page" "$n" 5 "key 34"
+
+# Through the shell, as the program opens addresses: a space and Chinese kept intact.
+PROBE_URL="https://example.test/s?wd=$HELLO $WORLD 搜索&n=1"
+u=$(url_lines)
+wine start "$PROBE_URL" >"$OUT/start.out" 2>&1
+expect_open "the recorder, started by the shell for an http address" "$u" "$PROBE_URL"
+
+# =========================================================================================
+echo "--- PointSeek with the browser in front ---"
+(cd "$APP" && exec wine taskbarfixture.exe --log "$(winpath "$TASKBAR_LOG")" \
+  --height "$TASKBAR_H" >"$OUT/taskbarfixture.out" 2>&1) &
+TASKBAR_PID=$!
+taskbar_ready() {
+  grep -q '^ready ' "$TASKBAR_LOG" 2>/dev/null && return 0
+  alive "$TASKBAR_PID" || return 3
+  return 1
+}
+wait_for 30 "ready line from taskbarfixture" taskbar_ready || exit 1
+read -r _ _ TASKBAR_TOP _ _ < <(grep -m1 '^ready ' "$TASKBAR_LOG")
+[ "$TASKBAR_TOP" -eq $((SCREEN_H - TASKBAR_H)) ] ||
+  { echo "FAIL: the taskbar fixture stands at $(cat "$TASKBAR_LOG")"; exit 1; }
+
+popups() { probe owned "$FRAME" - | tr -d '\r'; }
+bar_line() { popups | awk '$1 == "#32770" && ("," $8 ",") ~ /,1001,/'; }
+# "LEFT TOP WIDTH HEIGHT VISIBLE" of the bar and of the frame.
+bar_place() { bar_line | awk '{ print $2, $3, $4, $5, $6 }'; }
+frame_place() { probe place "$FRAME" - | tr -d '\r' | awk '{ print $1, $2, $3, $4, $5 }'; }
+bar_visible() { [ "$(bar_line | awk '{ print $6 }')" = 1 ]; }
+bar_hidden() { [ "$(bar_line | awk '{ print $6 }')" = 0 ]; }
+frame_exists() { probe exists "$FRAME" - >/dev/null; }
+
+(cd "$APP" && exec wine PointSeek.exe >"$OUT/pointseek.out" 2>&1) &
+START_MS=$(now_ms)
+if ! wait_for 30 "main frame window (class $FRAME)" frame_exists; then
+  echo "FAIL: the program did not come up; its output:"
+  sed 's/^/    /' "$OUT/pointseek.out"
+  exit 1
+fi
+# Input is held still until the start-up freeze ends, which hides the bar.
+wait_for 20 "search bar at start-up" bar_visible || exit 1
+if ! wait_for 25 "end of the start-up freeze (hidden bar)" bar_hidden; then
+  echo "FAIL: the bar still shows: $(bar_place)"
+  exit 1
+fi
+echo "the start-up freeze is over $(($(now_ms) - START_MS)) ms after start"
+sleep 0.5
+
+# picture NAME: the bar as it shows now, cut from a picture of the screen, once the bar
+# has painted its grey frame.
+SCREEN_SHOT="$SESSION_RUN/screen.png"
+bar_painted() {
+  import -window root "$SCREEN_SHOT" 2>/dev/null || return 1
+  [ "$(convert "$SCREEN_SHOT" -format '%[pixel:p{0,0}]' info: 2>/dev/null)" = "srgb(204,204,204)" ]
+}
+picture() {
+  local name=$1 w h
+  read -r _ _ w h _ <<<"$(bar_place)"
+  if ! wait_for 3 "painted bar" bar_painted >/dev/null; then
+    fail "$name: the bar shows but has not painted its frame within 3 s"
+  fi
+  convert "$SCREEN_SHOT" -crop "${w:-$SCREEN_W}x${h:-$CORNER_BAR_H}+0+0" +repage "$OUT/$name" &&
+    echo "picture: $OUT/$name"
+}
+# expect_bar WHAT: the bar comes up.
+expect_bar() {
+  if wait_for 5 "shown bar" bar_visible >/dev/null; then
+    pass "$1: the bar shows ($(bar_place))"
+  else
+    fail "$1: the bar does not show within 5 s ($(bar_place))"
+    return 1
+  fi
+}
+# Between gestures: a plain click in the page ends what the last one left open.
+settle() {
+  blank_click
+  wait_for 3 "hidden bar" bar_hidden >/dev/null || echo "note: the bar still shows: $(bar_place)"
+}
+
+# --- right drag over the whole line ---------------------------------------------------------
+echo "--- right-drag selection search ---"
+n=$(browser_lines) u=$(url_lines)
+PRESS_X=$((TEXT_L - 20))
+drag 3 "$PRESS_X" $((TEXT_R + 30)) "$TY"
+check_logged "right drag: the page gets a left press at the right press's point" "$n" 5 \
+  "lbuttondown $PRESS_X $TY"
+check_logged "right drag: the page selects the whole line" "$n" 5 "select $LINE_TEXT"
+expect_open "right drag" "$u" "$(search_url "$LINE_TEXT")" "$n"
+check_absent "right drag: the page never gets the right button" "$n" '^rbutton'
+settle
+
+# --- right double click on a word -----------------------------------------------------------
+echo "--- right double click ---"
+n=$(browser_lines) u=$(url_lines)
+move $(((SEEK_L + SEEK_R) / 2)) "$TY"
+sleep 0.2
+xdotool click --repeat 2 --delay 150 3
+expect_open "right double click on '$SEEK'" "$u" "$(search_url "$SEEK")" "$n"
+# Where the Esc that closes the first click's menu goes depends on which window is active
+# by then, so only the clicks are checked.
+if [ "$(count_after "$n" "rbuttondown $(((SEEK_L + SEEK_R) / 2)) $TY")" -eq 1 ] &&
+  [ "$(count_after "$n" "rbuttonup $(((SEEK_L + SEEK_R) / 2)) $TY")" -eq 1 ] &&
+  logged "$n" "contextmenu $(((SEEK_L + SEEK_R) / 2)) $TY"; then
+  pass "right double click: the first click reaches the page, the second is kept from it"
+else
+  fail "right double click: expected one replayed right click and its context menu; the browser logged:"
+  browser_after "$n" | sed 's/^/    /'
+fi
+settle
+
+# --- left selection, then a middle click ----------------------------------------------------
+echo "--- left selection and middle click ---"
+n=$(browser_lines) u=$(url_lines)
+SELECTED="$HELLO $WORLD"
+drag 1 $((TEXT_L - 20)) $((WORLD_R + 1)) "$TY"
+check_logged "left selection: the page selects '$SELECTED'" "$n" 5 "select $SELECTED"
+expect_bar "left selection" && picture bar_mode1.png
+move $((PAGE_L + 300)) $((PAGE_B - 80))
+sleep 0.2
+xdotool click 2
+expect_open "left selection and middle click" "$u" "$(search_url "$SELECTED")" "$n"
+check_absent "left selection: the middle click is kept from the page" "$n" '^mbutton'
+settle
+
+# --- Enter in the address box ---------------------------------------------------------------
+echo "--- address box ---"
+TYPED=gesture
+n=$(browser_lines) u=$(url_lines)
+move "$BOX_X" "$BOX_Y"
+sleep 0.2
+xdotool click 1
+check_logged "address box: the click selects all of it" "$n" 5 "omnibox selectall"
+expect_bar "address-box click" && picture bar_mode2.png
+# The word is typed into the address box: the bar must not take the keys from it.
+focus=$(probe focus - - | tr -d '\r' | paste -sd ' ')
+if [ "$focus" = "Chrome_WidgetWin_1 Chrome_OmniboxView" ]; then
+  pass "address box: with the bar shown the omnibox keeps the keyboard"
+else
+  fail "address box: with the bar shown the foreground and focus windows are '$focus', not the browser's omnibox"
+fi
+xdotool type --delay 60 "$TYPED"
+sleep 0.2
+xdotool key Return
+expect_open "Enter in the address box after typing '$TYPED'" "$u" "$(search_url "$TYPED")" "$n"
+check_absent "address box: the search replaces the browser's own navigation" "$n" '^navigate '
+settle
+
+# --- a plain right click ---------------------------------------------------------------------
+echo "--- right click ---"
+n=$(browser_lines) u=$(url_lines)
+RX=$((PAGE_R - 150)) RY=$((PAGE_B - 90))
+move "$RX" "$RY"
+sleep 0.2
+xdotool click 3
+check_logged "right click: the click is replayed to the page and its menu asked for" "$n" 5 \
+  "contextmenu $RX $RY"
+expect_bar "right click" && picture bar_mode3.png
+sleep 0.5
+if [ "$(url_lines)" -eq "$u" ]; then
+  pass "right click: nothing is opened"
+else
+  fail "right click: the shell was asked to open: $(urls_after "$u")"
+fi
+settle
+
+# --- smart browsing: the wheel, then the left button held ---------------------------------
+echo "--- smart browsing ---"
+SX=$((PAGE_L + 400)) SY=$((PAGE_B - 120))
+move "$SX" "$SY"
+sleep 0.3
+n=$(browser_lines)
+xdotool click 5
+check_logged "smart browsing: the wheel reaches the page" "$n" 5 "wheel -120"
+sleep 0.3
+n=$(browser_lines)
+xdotool mousedown 1
+page_downs() { count_after "$n" "key 34"; }
+paged_while_held() { [ "$(page_downs)" -ge 3 ]; }
+if wait_for 4 "repeated Page Down" paged_while_held >/dev/null; then
+  pass "smart browsing: holding the left button pages down repeatedly ($(page_downs) Page Down so far)"
+else
+  fail "smart browsing: $(page_downs) Page Down reached the page in 4 s of holding the left button (expected 3 or more)"
+fi
+held=$(page_downs)
+xdotool mouseup 1
+sleep 0.5
+released=$(page_downs)
+sleep 1
+later=$(page_downs)
+if [ "$released" -gt "$held" ]; then
+  pass "smart browsing: the release pages down once more"
+else
+  fail "smart browsing: no Page Down came with the release"
+fi
+if [ "$later" -eq "$released" ]; then
+  pass "smart browsing: the paging stops with the release"
+else
+  fail "smart browsing: $((later - released)) Page Down came 0.5 to 1.5 s after the release"
+fi
+check_absent "smart browsing: the page never gets the left button" "$n" '^lbutton'
+# A move sideways beyond the tolerance ends smart browsing; then clicks reach the page again.
+move $((SX + 40)) "$SY"
+sleep 0.3
+n=$(browser_lines)
+xdotool click 1
+check_logged "smart browsing ends with a move sideways; a click reaches the page again" "$n" 5 \
+  "lbuttondown $((SX + 40)) $SY"
+
+# --- the corner ------------------------------------------------------------------------------
+echo "--- corner navigation ---"
+move 10 $((SCREEN_H - 6))
+WANT_FRAME="0 $TOP_STRIP $SCREEN_W $((TASKBAR_TOP - TOP_STRIP)) 1"
+WANT_BAR="0 0 $SCREEN_W $CORNER_BAR_H 1"
+corner_open() { [ "$(frame_place)" = "$WANT_FRAME" ] && [ "$(bar_place)" = "$WANT_BAR" ]; }
+if wait_for 6 "corner navigation" corner_open >/dev/null; then
+  pass "resting on the tip opens the corner navigation: frame ($WANT_FRAME), bar ($WANT_BAR)"
+  picture bar_mode4.png
+  import -window root "$OUT/corner_navigation.png" 2>/dev/null && echo "picture: $OUT/corner_navigation.png"
+else
+  fail "resting on the tip: expected the frame at '$WANT_FRAME' and the bar at '$WANT_BAR' (left top width height visible); found the frame at '$(frame_place)', the bar at '$(bar_place)'"
+  import -window root "$OUT/corner_navigation_failed.png" 2>/dev/null
+fi
+
+if [ -n "${GESTURES_E2E_IMAGES:-}" ]; then
+  mkdir -p "$GESTURES_E2E_IMAGES"
+  for f in $PICTURES; do
+    [ -f "$OUT/$f" ] && cp "$OUT/$f" "$GESTURES_E2E_IMAGES/" && echo "copied $f to $GESTURES_E2E_IMAGES"
+  done
+fi
+
+if [ "$SESSION_FAILS" -ne 0 ]; then
+  echo "FAIL: $SESSION_FAILS check(s) failed; logs and pictures in $OUT"
+  exit 1
+fi
+echo "PASS: gestures end-to-end"
+exit 0
