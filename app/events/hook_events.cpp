@@ -189,7 +189,10 @@ void CMainFrame::onRightClickPrompt() {
   bar.m_nMode = bar_mode::RightClick;
   bar.m_bSelectAllOnClick = 0;
   bar.m_nCurButton = bar.m_nDefaultButton;
-  placeBar(PromptBar, 0);
+  // Not activated: the browser keeps the keyboard until the first typed key brings the bar
+  // forward (where the system lets a background program activate a window, as Wine does,
+  // the bar would otherwise take the typing meant for the browser).
+  placeBar(PromptBar, swp::NoActivate);
   bar.showWindow(Show::ShowNoActivate);
   bar.m_bExpanded = 0;
   hook(protocol::cmd::Corner, protocol::sub::RightClickPromptMode, 1);
@@ -222,7 +225,8 @@ void CMainFrame::onAddressBoxClicked() {
     return;
   }
   bar.m_nCurButton = bar.m_nDefaultButton;
-  placeBar(AddressBoxBar, 0);
+  // Not activated: the user goes on typing into the browser's address box.
+  placeBar(AddressBoxBar, swp::NoActivate);
   bar.showWindow(Show::ShowNoActivate);
   bar.m_nMode = bar_mode::AddressBox;
   bar.m_bExpanded = 0;

@@ -175,7 +175,7 @@ TEST_F(HookEvents, TheRightClickPromptBelongsToTheWindowOfTheRightPress) {
   front("note");
   clearTrace();
   post(protocol::ev::RightClickPrompt);
-  EXPECT_THAT(lines("place bar"), ElementsAre("place bar 0 0 1024 50 topmost"));
+  EXPECT_THAT(lines("place bar"), ElementsAre("place bar 0 0 1024 50 topmost noactivate"));
   EXPECT_THAT(hooks(), ElementsAre("hook 1000 5300 1"));
   EXPECT_EQ(bar().m_nMode, bar_mode::RightClick);
   EXPECT_TRUE(sim.desktop().isShown(barWindow()));
