@@ -183,12 +183,7 @@ BX=100 BY=120 BW=800 BH=400
 (cd "$APP" && exec wine browserfixture.exe --log "$(winpath "$BROWSER_LOG")" \
   --rect "$BX,$BY,$BW,$BH" >"$OUT/browserfixture.out" 2>&1) &
 BROWSER_PID=$!
-browser_ready() {
-  grep -qx 'ready' "$BROWSER_LOG" 2>/dev/null && return 0
-  alive "$BROWSER_PID" || return 3
-  return 1
-}
-wait_for 30 "ready line from browserfixture" browser_ready || exit 1
+wait_for 30 "ready line from browserfixture" logged_while_alive "$BROWSER_LOG" '^ready$' "$BROWSER_PID" || exit 1
 layout() { tr -d '\r' <"$BROWSER_LOG" | awk -v k="$1" '$1 == k { $1 = ""; print substr($0, 2); exit }'; }
 read -r PAGE_L PAGE_T PAGE_R PAGE_B <<<"$(layout page)"
 read -r BOX_L BOX_T BOX_R BOX_B <<<"$(layout omnibox)"
@@ -300,12 +295,7 @@ echo "--- PointSeek with the browser in front ---"
 (cd "$APP" && exec wine taskbarfixture.exe --log "$(winpath "$TASKBAR_LOG")" \
   --height "$TASKBAR_H" >"$OUT/taskbarfixture.out" 2>&1) &
 TASKBAR_PID=$!
-taskbar_ready() {
-  grep -q '^ready ' "$TASKBAR_LOG" 2>/dev/null && return 0
-  alive "$TASKBAR_PID" || return 3
-  return 1
-}
-wait_for 30 "ready line from taskbarfixture" taskbar_ready || exit 1
+wait_for 30 "ready line from taskbarfixture" logged_while_alive "$TASKBAR_LOG" '^ready ' "$TASKBAR_PID" || exit 1
 read -r _ _ TASKBAR_TOP _ _ < <(grep -m1 '^ready ' "$TASKBAR_LOG")
 [ "$TASKBAR_TOP" -eq $((SCREEN_H - TASKBAR_H)) ] ||
   { echo "FAIL: the taskbar fixture stands at $(cat "$TASKBAR_LOG")"; exit 1; }

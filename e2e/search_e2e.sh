@@ -118,12 +118,7 @@ TX=200 TY=200 TW=500 TH=300
 (cd "$APP" && exec wine targetfixture.exe --log "$(winpath "$TARGET_LOG")" --moves \
   --rect "$TX,$TY,$TW,$TH" >"$OUT/targetfixture.out" 2>&1) &
 TARGET_PID=$!
-target_ready() {
-  grep -q '^ready ' "$TARGET_LOG" 2>/dev/null && return 0
-  alive "$TARGET_PID" || return 3
-  return 1
-}
-wait_for 30 "ready line from targetfixture" target_ready || exit 1
+wait_for 30 "ready line from targetfixture" logged_while_alive "$TARGET_LOG" '^ready ' "$TARGET_PID" || exit 1
 read -r _ ORIGIN_X ORIGIN_Y < <(grep -m1 '^ready ' "$TARGET_LOG")
 
 lines() { wc -l <"$TARGET_LOG"; }

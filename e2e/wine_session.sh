@@ -69,6 +69,14 @@ wait_for() {
   done
 }
 
+# logged_while_alive LOG PATTERN PID: LOG has a line matching PATTERN (grep -E); status 3
+# once PID has ended without one, so that wait_for gives up at once.
+logged_while_alive() {
+  grep -qE -- "$2" "$1" 2>/dev/null && return 0
+  kill -0 "$3" 2>/dev/null || return 3
+  return 1
+}
+
 pass() { echo "PASS: $*"; }
 fail() {
   echo "FAIL: $*"

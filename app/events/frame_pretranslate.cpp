@@ -13,7 +13,6 @@ namespace pointseek {
 namespace {
 
 constexpr int32_t TopStrip = 30;  // where the bar lies
-constexpr std::intptr_t TopStripRelease = 1600;
 constexpr std::string_view LinkScheme = "http://";
 
 }  // namespace
@@ -21,7 +20,7 @@ constexpr std::string_view LinkScheme = "http://";
 bool CMainFrame::preTranslateMessage(const ui::Message& m) {
   if (m.message != ui::wm::LButtonUp) return FrameWindow::preTranslateMessage(m);
   if (m.pt.y < TopStrip) {
-    OnHookEvent(TopStripRelease, 0);
+    OnHookEvent(TopStripReleaseEvent, 0);
     return FrameWindow::preTranslateMessage(m);
   }
   const auto* view = dynamic_cast<const CWebPaneView*>(activeView());

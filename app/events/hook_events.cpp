@@ -17,13 +17,10 @@ namespace corner = protocol::corner;
 
 namespace {
 
-// The bar's placements: its height and whether the placement may activate it.
-constexpr int32_t CollapsedBar = 28;
+// The bar's heights as the handlers place it.
+constexpr int32_t CollapsedBar = CSearchNavBar::CollapsedHeight;
 constexpr int32_t AddressBoxBar = 30;
-constexpr int32_t PromptBar = 50;
-constexpr int32_t TopStrip = 28;  // the frame starts below the collapsed bar
-// Not from the library: the pre-translation's report of a left release in the top strip.
-constexpr std::intptr_t TopStripRelease = 1600;
+constexpr int32_t PromptBar = CSearchNavBar::ExpandedHeight;
 
 // The codes whose first step is the cursor prompt.
 constexpr bool hasCursorStep(std::intptr_t code) { return code >= 10 && code <= 300; }
@@ -84,7 +81,7 @@ std::intptr_t CMainFrame::OnHookEvent(std::intptr_t wParam, std::intptr_t lParam
       bar.m_nMode = bar_mode::Closed;
       break;
     case ev::LeftButtonUp: setTimer(frametimer::PlaceTip, 500); break;
-    case TopStripRelease: setTimer(frametimer::CloseAfterBarClick, 200); break;
+    case TopStripReleaseEvent: setTimer(frametimer::CloseAfterBarClick, 200); break;
 
     // Smart browsing and the page-click watch.
     case ev::SmartExit:
@@ -175,7 +172,8 @@ void CMainFrame::onCornerMovedIn() {
   placeBar(CollapsedBar, swp::NoActivate);
   const auto top = TaskbarTop(platform_.desktop, m_cyScreen);
   if (!top) return;
-  setWindowPos(ZOrder::Topmost, {0, TopStrip, m_cxScreen, *top}, swp::ShowWindow);
+  // The frame starts below the collapsed bar.
+  setWindowPos(ZOrder::Topmost, {0, CollapsedBar, m_cxScreen, *top}, swp::ShowWindow);
   setForeground();
 }
 

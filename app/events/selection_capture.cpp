@@ -1,15 +1,10 @@
 // The selected text of another program is captured through the clipboard: the program
 // types the browser's own copy command, and timer OpenCopied reads what it left there.
+#include "app/events/key_sequences.h"
 #include "app/shell/main_frame.h"
 #include "hooklib/protocol.h"
 
 namespace pointseek {
-
-namespace {
-
-constexpr uint8_t VkControl = 17;
-
-}  // namespace
 
 void CMainFrame::CopySelection() {
   ui::Clipboard& clip = platform_.clipboard;
@@ -19,11 +14,8 @@ void CMainFrame::CopySelection() {
     if (clip.open(handle())) clip.empty();
     clip.close();
   }
-  in.key(VkControl, false);
-  in.sleep(100);
-  in.key('C', false);
-  in.key('C', true);
-  in.key(VkControl, true);
+  // A longer pause than the copy of a page selection: right after the gesture's own clicks.
+  keys::ctrlChord(in, 'C', 100);
   setTimer(frametimer::OpenCopied, 300);
 }
 

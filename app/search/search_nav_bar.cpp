@@ -1,5 +1,6 @@
 #include "app/search/search_nav_bar.h"
 
+#include "app/events/key_sequences.h"
 #include "resources/resource_ids.h"
 
 namespace pointseek {
@@ -219,17 +220,9 @@ void CSearchNavBar::copyAddressBoxAndSearch() {
   ui::Input& in = platform_.input;
   showWindow(ui::Show::ShowNoActivate);
   platform_.desktop.setForeground(m_hBrowserWnd);
-  in.key(VkControl, false);
+  keys::ctrlChord(in, 'A', 100);
   in.sleep(100);
-  in.key('A', false);
-  in.key('A', true);
-  in.key(VkControl, true);
-  in.sleep(100);
-  in.key(VkControl, false);
-  in.sleep(100);
-  in.key('C', false);
-  in.key('C', true);
-  in.key(VkControl, true);
+  keys::ctrlChord(in, 'C', 100);
   in.sleep(500);
 
   ui::Clipboard& clip = platform_.clipboard;

@@ -46,6 +46,8 @@ class CSearchNavBar : public ui::Dialog, public SearchNavState {
   int32_t m_cxScreen = 0;
 
   bool preTranslateMessage(const ui::Message& m) override;
+  // Writes m_strSearchText into the box, unless it holds a "." after its first byte.
+  void showInBoxUnlessAddress();
 
  protected:
   bool onInitDialog() override;
@@ -60,8 +62,6 @@ class CSearchNavBar : public ui::Dialog, public SearchNavState {
   void paint(ui::Canvas& c);
   bool onTimer(int id);  // false for a timer that is not the bar's
   void readBox() { updateData(true); }
-  // Writes m_strSearchText into the box, unless it holds a "." after its first byte.
-  void showInBoxUnlessAddress();
   void searchWithCurrentTemplate(const std::string& text);
   void copyAddressBoxAndSearch();
 

@@ -25,6 +25,10 @@ inline constexpr const char* HomePageAddress = "https://www.example.com/";
 inline constexpr int StartupTimer = 9999;
 inline constexpr int FreezeTimer = 1019;
 
+// Not from the library: the pre-translation's report of a left release in the top strip,
+// handled by OnHookEvent like the library's events.
+inline constexpr int TopStripReleaseEvent = 1600;
+
 // The frame's timers that finish delayed work of the hook events.
 namespace frametimer {
 inline constexpr int CornerDelay = 1000;

@@ -10,8 +10,9 @@ using namespace ui;
 
 namespace {
 
-constexpr int32_t TopStrip = 28;
-constexpr int32_t BarHeight = 50;
+// The frame lies below the collapsed bar; the bar over it shows its hint line too.
+constexpr int32_t TopStrip = CSearchNavBar::CollapsedHeight;
+constexpr int32_t BarHeight = CSearchNavBar::ExpandedHeight;
 
 }  // namespace
 

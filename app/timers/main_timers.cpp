@@ -15,15 +15,10 @@ namespace hookcmd = protocol::cmd;
 
 namespace {
 
-// Hook commands the timers send; the library ignores those marked so, as a trace of what
-// the program did.
-constexpr int PageKeyCommand = hookcmd::PageKey;
-constexpr int SmartRightHeldCommand = hookcmd::SmartRightHeld;
-constexpr int MiddleRepeatCommand = 1030;       // ignored
-constexpr int ResubmitCommandSub = 5201;        // ignored, with type 1000
-constexpr int ClosedTabCommand = 5040;          // ignored
-
-bool holdsAddressDot(const std::string& text) { return text.find('.', 1) != std::string::npos; }
+// Hook commands the library ignores, sent as a trace of what the program did.
+constexpr int MiddleRepeatCommand = 1030;
+constexpr int ResubmitCommandSub = 5201;  // with type 1000
+constexpr int ClosedTabCommand = 5040;
 
 }  // namespace
 
@@ -55,10 +50,10 @@ std::intptr_t CMainFrame::OnTimer(std::intptr_t id, std::intptr_t) {
       killTimer(frametimer::MiddleHold);
       setTimer(frametimer::MiddleRepeat, 100);
       break;
-    case frametimer::LeftRepeat: hook(PageKeyCommand); break;
+    case frametimer::LeftRepeat: hook(hookcmd::PageKey); break;
     case frametimer::RightHeld:
       killTimer(frametimer::RightHeld);
-      hook(SmartRightHeldCommand);
+      hook(hookcmd::SmartRightHeld);
       break;
     case frametimer::MiddleRepeat: hook(MiddleRepeatCommand); break;
     case frametimer::OpenCopied: openCopiedText(); break;
@@ -104,7 +99,7 @@ void CMainFrame::openCopiedText() {
   if (!text) return;
   CSearchNavBar& bar = *state_.pSearchNavBar;
   bar.m_strSearchText = *text;
-  if (!holdsAddressDot(*text)) bar.updateData(false);
+  bar.showInBoxUnlessAddress();
   bar.setFocus();
   bar.OpenOrSearch(bar.m_strSearchText);
   bar.showWindow(Show::Hide);
@@ -119,10 +114,7 @@ void CMainFrame::resubmitAddressBox() {
   // Closed before the paste: while the clipboard is open no other program can read it.
   clip.close();
   Input& in = platform_.input;
-  in.key(keys::Control, false);
-  in.sleep(50);
-  keys::press(in, 'V');
-  in.key(keys::Control, true);
+  keys::ctrlChord(in, 'V', 50);
   in.sleep(150);
   keys::press(in, keys::Return);
   in.sleep(50);
@@ -139,7 +131,7 @@ void CMainFrame::showSelectionInBar() {
   bar.m_nMode = bar_mode::CapturedText;
   bar.m_strCaptured = m_strClipText;
   bar.m_strSearchText = m_strClipText;
-  if (!holdsAddressDot(m_strClipText)) bar.updateData(false);
+  bar.showInBoxUnlessAddress();
   bar.m_nCurButton = bar.m_nDefaultButton;
   bar.setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, 50}, swp::NoActivate);
   bar.showWindow(Show::ShowNoActivate);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "app/shell/web_pane_app.h"
+#include "sim/browsers/fake_browsers.h"
+#include "sim/gbk.h"
 #include "tests/events/hook_event_fixture.h"
 
 namespace pointseek::sim::testing {
@@ -11,30 +13,35 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+std::string gbk(const char* utf8) { return *utf8ToGbk(utf8); }
+
 constexpr const char* Chrome = "window chrome Chrome_WidgetWin_1 title=\"a - Chrome\" rect=0,0,1024,738\n"
                                "window page Chrome_RenderWidgetHostHWND parent=chrome rect=0,60,1024,738\n"
                                "foreground chrome\n";
 constexpr const char* Taskbar = "window taskbar Shell_TrayWnd rect=0,738,1024,768\n";
 
-TEST_F(HookEvents, CodesFromTenTo300PassTheCursorStepOnlyThoseListedDoMore) {
+TEST_F(HookEvents, CodesFromTenTo300PassTheCursorStepAndOthersDoNot) {
   begin();
   struct Case {
     int code;
-    const char* cursors;  // the cursor line, or "" for none
+    const char* cursors;  // the cursor line that follows; "" when the shapes stay as they are
   };
   const Case cases[] = {
-      {23, "cursors prompt 146"}, {52, "cursors prompt 148"}, {100, "cursors standard"}, {300, "cursors standard"},
-      {10, "cursors standard"},   {301, ""},                  {9, ""},                   {5555, ""},
+      {23, "cursors prompt 146"}, {52, "cursors prompt 148"}, {100, "cursors standard"},
+      // In the range without a prompt of their own, and outside the range.
+      {300, ""}, {201, ""}, {301, ""}, {9, ""}, {5555, ""},
+      // The wait prompt of the provider switch shows for its code from anyone.
+      {71, "cursors prompt 147"},
   };
   for (const Case& c : cases) {
-    post(100);  // back to the standard shapes
+    post(23);  // a prompt shows, so that a restore would be seen
     const auto cursorLines = after(c.code, 0, "cursors ");
-    // Code 300 and 10 have no prompt: the shapes stay standard and no line is traced.
-    const bool prompt = std::string(c.cursors).rfind("cursors prompt", 0) == 0;
-    if (prompt) EXPECT_THAT(cursorLines, ElementsAre(c.cursors)) << c.code;
-    else if (c.code == 100) EXPECT_THAT(cursorLines, ElementsAre("cursors standard")) << c.code;
-    else EXPECT_THAT(cursorLines, IsEmpty()) << c.code;
-    if (c.code != 10) EXPECT_THAT(timers(), IsEmpty()) << c.code;
+    if (*c.cursors == '\0') {
+      EXPECT_THAT(cursorLines, IsEmpty()) << c.code;
+    } else {
+      EXPECT_THAT(cursorLines, ElementsAre(c.cursors)) << c.code;
+    }
+    EXPECT_THAT(timers(), IsEmpty()) << c.code;
     EXPECT_THAT(hooks(), IsEmpty()) << c.code;
   }
 }
@@ -412,6 +419,117 @@ TEST_F(HookEvents, ALinkClickedInTheNavigationBrowserOpensInTheDefaultBrowser) {
       EXPECT_TRUE(sim.desktop().isShown(frame())) << c.status;
     }
     post(protocol::ev::Corner, protocol::corner::Cancel);
+  }
+}
+
+struct PageClickCase {
+  const char* kind;       // the fake browser's kind
+  int32_t reported;       // the kind the message hook reports for its page
+  int32_t settled;        // g_nBrowserKind afterwards
+  int timerMs;            // 0: the watch ends without a timer
+  const char* before;     // m_strTextBefore afterwards (UTF-8)
+};
+
+class PageClickWatch : public HookEvents, public ::testing::WithParamInterface<PageClickCase> {};
+
+TEST_P(PageClickWatch, NotesTheAddressByKindAndComparesItLater) {
+  const PageClickCase& c = GetParam();
+  begin(std::string("browser b ") + c.kind + " address=\"http://a.test/\"\n");
+  const FakeBrowser* b = sim.fakeBrowsers().find("b");
+  ASSERT_NE(b, nullptr);
+  onProgram([this] { mainFrame()->m_strTextBefore = "untouched"; });
+  post(protocol::ev::PageClickWindow, b->pageWindow());
+  // The page's top-level ancestor, which for Sogou is the page's own frame window.
+  EXPECT_EQ(sim.desktop().parent(state().g_hPageBrowser), 0u);
+  EXPECT_EQ(bar().m_hBrowserWnd, state().g_hPageBrowser);
+  clearTrace();
+  post(protocol::ev::PageClicked, c.reported);
+  EXPECT_EQ(state().g_nBrowserKind, c.settled);
+  EXPECT_EQ(mainFrame()->m_strTextBefore, gbk(c.before));
+  if (c.timerMs == 0) {
+    EXPECT_THAT(timers(), IsEmpty());
+    return;
+  }
+  EXPECT_THAT(timers(), ElementsAre("timer set frame 6010 " + std::to_string(c.timerMs)));
+  clearTrace();
+  play("wait " + std::to_string(c.timerMs) + "\n");
+  EXPECT_THAT(hooks(), ElementsAre("hook 3366 0 0")) << "the address stayed the same";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PageClickWatch,
+    ::testing::Values(PageClickCase{"ie", 0, 0, 300, "http://a.test/"},
+                      PageClickCase{"360", 0, 11, 300, "http://a.test/"},
+                      PageClickCase{"sogou", 0, 12, 200, "http://a.test/ - 搜狗高速浏览器"},
+                      PageClickCase{"chrome", 1, 1, 200, "http://a.test/"},
+                      PageClickCase{"liebao", 1, 1, 200, "http://a.test/"},
+                      PageClickCase{"maxthon", 3, 3, 200, "http://a.test/ - Maxthon"},
+                      // A kind that does not fit the browser's window, or no kind at all.
+                      PageClickCase{"chrome", 0, 0, 0, "untouched"},
+                      PageClickCase{"ie", 1, 1, 0, "untouched"},
+                      PageClickCase{"chrome", 5, 5, 0, "untouched"}));
+
+TEST_F(HookEvents, APageClickWithoutWindowStartsNoWatch) {
+  begin();
+  post(protocol::ev::PageClickWindow, 0);
+  EXPECT_EQ(state().g_hPageBrowser, 0u);
+  EXPECT_EQ(bar().m_hBrowserWnd, 0u);
+  EXPECT_THAT(after(protocol::ev::PageClicked, 0, "timer "), IsEmpty());
+}
+
+TEST_F(HookEvents, TheTipIsPlacedAgainHalfASecondAfterTheLastLeftRelease) {
+  begin();
+  // Releases every 400 ms keep the placement waiting.
+  for (int i = 0; i < 3; ++i) {
+    post(protocol::ev::LeftButtonUp);
+    clearTrace();
+    play("wait 400\n");
+    EXPECT_THAT(lines("place tip"), IsEmpty()) << i;
+  }
+  play("wait 100\n");
+  EXPECT_THAT(lines("place tip"), ::testing::SizeIs(1));
+  // Entering the tip hides it and forgets a pending placement.
+  post(protocol::ev::LeftButtonUp);
+  clearTrace();
+  post(protocol::ev::Corner, protocol::corner::TipEnter);
+  EXPECT_TRUE(has("timer kill frame 1008"));
+  EXPECT_FALSE(sim.desktop().isShown(tipWindow()));
+  play("wait 1000\n");
+  EXPECT_THAT(lines("place tip"), IsEmpty());
+  // While a settings dialog is open the tip stays where it is.
+  onProgram([this] { state().bSettingsDialogOpen = 1; });
+  post(protocol::ev::LeftButtonUp);
+  clearTrace();
+  play("wait 600\n");
+  EXPECT_THAT(lines("place tip"), IsEmpty());
+}
+
+TEST_F(HookEvents, ACapturedKeyGoesOnIntoTheBarsSearchBox) {
+  begin(Chrome);
+  clearTrace();
+  post(protocol::ev::CapturedKey, 'K');
+  EXPECT_EQ(state().g_nCornerSide, 2);
+  EXPECT_LT(indexOf("foreground bar"), indexOf("focus searchbox"));
+  // Only the press: the key's own release comes from the keyboard.
+  EXPECT_THAT(keysInjected(), ElementsAre("inject key 75 down"));
+  EXPECT_TRUE(has("deliver bar key 75 down")) << "the bar is now the foreground window";
+  EXPECT_EQ(bar().m_bSelectAllOnClick, 1);
+}
+
+TEST_F(HookEvents, SmartBrowsingOutsideAnEnabledBrowserUsesThePlainCursorsAndIsNotRequested) {
+  begin(std::string(Chrome) + "window n Notepad\n");
+  for (const bool inBrowser : {true, false}) {
+    front(inBrowser ? "chrome" : "n");
+    post(protocol::ev::Corner, protocol::corner::SmartEntered);
+    EXPECT_EQ(state().g_bPlainSmartCursors, inBrowser ? 0 : 1);
+    EXPECT_THAT(after(protocol::ev::SmartDirectionDown, 0, "cursors "),
+                ElementsAre(inBrowser ? "cursors prompt 148" : "cursors prompt 153"));
+    const auto sent = after(protocol::ev::Corner, protocol::corner::SmartRequest, "hook ");
+    if (inBrowser) {
+      EXPECT_THAT(sent, ElementsAre("hook 1000 103 0"));
+    } else {
+      EXPECT_THAT(sent, IsEmpty());
+    }
   }
 }
 
