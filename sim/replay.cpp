@@ -101,6 +101,27 @@ struct Player {
   void operator()(const step::Status& s) { sim.status(s.text); }
   void operator()(const step::Click& s) { sim.click(s.x, s.y); }
   void operator()(const step::SearchBox& s) { typeIntoSearchBox(sim, s.text); }
+  void operator()(const step::Post& s) {
+    const WindowId w = d.window(s.label);
+    ProcessQueue* q = d.queueOf(w);
+    if (q == nullptr) {
+      d.note("post to " + s.label + " is lost: no program takes its messages");
+      return;
+    }
+    q->posted(w, s.message, static_cast<std::intptr_t>(s.wParam), static_cast<std::intptr_t>(s.lParam));
+  }
+  void operator()(const step::EndSession&) {
+    // Every top-level window of every running program is sent the end of the session.
+    for (SimProgram* p : sim.programs()) {
+      SimWindowSystem& ws = p->windows();
+      ws.addTask([this, &ws] {
+        for (const WindowId w : d.windows()) {
+          if (!ws.isOurs(w) || d.parent(w) != 0) continue;
+          if (ui::Window* obj = ws.objectOf(w)) obj->windowProc(ui::wm::EndSession, 1, 0);
+        }
+      });
+    }
+  }
 };
 
 }  // namespace

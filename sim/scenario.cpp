@@ -415,6 +415,19 @@ StepAction parseSearchBox(const Args& a, ParseContext&) {
   return step::SearchBox{gbk(a, a.at(0).value, "text")};
 }
 
+StepAction parsePost(const Args& a, ParseContext& ctx) {
+  a.expectCount(4, 4);
+  a.expectNoKeys();
+  return step::Post{knownLabel(a, 0, ctx), static_cast<uint32_t>(a.number(1, "message", 0, 0xFFFF)),
+                    a.number(2, "wParam", INT32_MIN, UInt32Max), a.number(3, "lParam", INT32_MIN, UInt32Max)};
+}
+
+StepAction parseEndSession(const Args& a, ParseContext&) {
+  a.expectCount(0, 0);
+  a.expectNoKeys();
+  return step::EndSession{};
+}
+
 struct Verb {
   std::string_view name;
   StepAction (*parse)(const Args&, ParseContext&);
@@ -430,7 +443,7 @@ constexpr Verb verbs[] = {
     {"cwd", parseCwd},         {"clipboard", parseClipboard}, {"tray", parseTray},
     {"menu", parseMenu},       {"ok", parseOk},           {"cancel", parseCancel},
     {"choose", parseChoose},   {"status", parseStatus},   {"click", parseClick},
-    {"searchbox", parseSearchBox},
+    {"searchbox", parseSearchBox}, {"post", parsePost},     {"endsession", parseEndSession},
 };
 
 StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {

@@ -122,6 +122,12 @@ struct Click {
 struct SearchBox {  // the user has typed a text into the bar's search box
   std::string text;  // GBK bytes
 };
+struct Post {  // another program posts a message to a window
+  std::string label;
+  uint32_t message = 0;
+  int64_t wParam = 0, lParam = 0;
+};
+struct EndSession {};  // the system ends the user's session
 }  // namespace step
 
 using StepAction = std::variant<step::Screen, step::Window, step::Foreground, step::Command,
@@ -130,7 +136,7 @@ using StepAction = std::variant<step::Screen, step::Window, step::Foreground, st
                                 step::Start, step::Registry, step::Deny, step::Cwd,
                                 step::Clipboard, step::Tray, step::Menu, step::Answer,
                                 step::Choose, step::Status, step::Click,
-                                step::SearchBox>;
+                                step::SearchBox, step::Post, step::EndSession>;
 
 struct Step {
   int line = 0;  // 1-based line of the scenario text

@@ -86,7 +86,17 @@ int CMainFrame::onCreate() {
   return 0;
 }
 
-CMainFrame::~CMainFrame() {
+CMainFrame::~CMainFrame() { EndFrame(); }
+
+void CMainFrame::onFinalDestroy() {
+  EndFrame();
+  FrameWindow::onFinalDestroy();
+}
+
+void CMainFrame::EndFrame() {
+  // Once: when the window goes, or with the object if the window never came.
+  if (ended_) return;
+  ended_ = true;
   // The window is gone by now: the handle given below is null.
   if (m_pRegHelper)
     SaveSettings(state_.settings, *m_pRegHelper, m_hSettingsKey, m_hRunKey, platform_.process);

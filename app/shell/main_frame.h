@@ -60,6 +60,9 @@ class CMainFrame : public ui::FrameWindow {
       : FrameWindow(platform.windows, app), platform_(platform), state_(state),
         cursorPrompt_(platform.cursors, state) {}
   ~CMainFrame() override;
+  // The end of the frame's window ends the program's work on the desktop: the settings are
+  // saved, the hooks, the prompt cursors and the tray icon go, and the popups with them.
+  void onFinalDestroy() override;
 
   void preCreateWindow(ui::WindowSpec& spec) override;
 
@@ -132,6 +135,7 @@ class CMainFrame : public ui::FrameWindow {
   void closeTabIfStillThere();
   void detectFollowedLink();
 
+  void EndFrame();
   void ShowTrayMenu();
   int hook(int type, int a = 0, int b = 0);
   void pushOption(int id, int32_t value) { hook(10, id, value); }
@@ -139,6 +143,7 @@ class CMainFrame : public ui::FrameWindow {
   ui::Platform& platform_;
   ProcessState& state_;
   CursorPrompt cursorPrompt_;
+  bool ended_ = false;
 };
 
 }  // namespace pointseek

@@ -51,8 +51,9 @@ bool CWebPaneApp::onCommand(int id) {
 }
 
 void CWebPaneApp::onMainWindowDestroyed() {
+  // The frame's object stays until the program ends: its window may go inside one of the
+  // frame's own modal loops (a menu, a box, a dialog), whose caller still runs on it.
   Application::onMainWindowDestroyed();
-  frame_.reset();
 }
 
 int RunPointSeek(ui::Platform& platform) {

@@ -39,6 +39,12 @@ bool FrameWindow::onMessage(uint32_t message, std::intptr_t wParam, std::intptr_
     result = 0;
     return true;
   }
+  if (message == wm::EndSession && wParam != 0) {
+    // The process may be ended as soon as this returns: the frame ends now, not later.
+    windowSystem().destroyWindow(handle());
+    result = 0;
+    return true;
+  }
   if (message == wm::Destroy) {
     // The end of the main window ends the message loop.
     if (app_.mainWindow() == this) windowSystem().quit(0);

@@ -13,6 +13,7 @@ inline constexpr uint32_t Destroy = 0x0002;
 inline constexpr uint32_t Size = 0x0005;
 inline constexpr uint32_t Paint = 0x000F;
 inline constexpr uint32_t Close = 0x0010;
+inline constexpr uint32_t EndSession = 0x0016;
 inline constexpr uint32_t ShowWindow = 0x0018;
 inline constexpr uint32_t KeyDown = 0x0100;
 inline constexpr uint32_t KeyUp = 0x0101;

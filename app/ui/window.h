@@ -38,23 +38,40 @@ class Window {
   // owner may delete the object here.
   virtual void onFinalDestroy() {}
 
-  // Operations on this window.
-  void setWindowPos(ZOrder z, Rect r, uint32_t swpFlags) { ws_.setWindowPos(handle_, z, r, swpFlags); }
-  void showWindow(Show how) { ws_.showWindow(handle_, how); }
-  bool isVisible() const { return ws_.isVisible(handle_); }
-  void setFocus() { ws_.setFocus(handle_); }
-  void setForeground() { ws_.setForeground(handle_); }
-  void invalidate(const Rect* area = nullptr, bool erase = true) { ws_.invalidate(handle_, area, erase); }
+  // Operations on this window. An object whose window has gone (or not come yet) does
+  // nothing: a null handle would reach the thread (a posted message, a timer) instead.
+  void setWindowPos(ZOrder z, Rect r, uint32_t swpFlags) {
+    if (handle_) ws_.setWindowPos(handle_, z, r, swpFlags);
+  }
+  void showWindow(Show how) {
+    if (handle_) ws_.showWindow(handle_, how);
+  }
+  bool isVisible() const { return handle_ && ws_.isVisible(handle_); }
+  void setFocus() {
+    if (handle_) ws_.setFocus(handle_);
+  }
+  void setForeground() {
+    if (handle_) ws_.setForeground(handle_);
+  }
+  void invalidate(const Rect* area = nullptr, bool erase = true) {
+    if (handle_) ws_.invalidate(handle_, area, erase);
+  }
   void modifyStyle(uint32_t remove, uint32_t add, uint32_t swpFlags = 0) {
-    ws_.modifyStyle(handle_, remove, add, swpFlags);
+    if (handle_) ws_.modifyStyle(handle_, remove, add, swpFlags);
   }
   void modifyStyleEx(uint32_t remove, uint32_t add, uint32_t swpFlags = 0) {
-    ws_.modifyStyleEx(handle_, remove, add, swpFlags);
+    if (handle_) ws_.modifyStyleEx(handle_, remove, add, swpFlags);
   }
-  Rect windowRect() const { return ws_.windowRect(handle_); }
-  void setTimer(int id, int ms) { ws_.setTimer(handle_, id, ms); }
-  void killTimer(int id) { ws_.killTimer(handle_, id); }
-  void postMessage(uint32_t m, std::intptr_t w, std::intptr_t l) { ws_.postMessage(handle_, m, w, l); }
+  Rect windowRect() const { return handle_ ? ws_.windowRect(handle_) : Rect{}; }
+  void setTimer(int id, int ms) {
+    if (handle_) ws_.setTimer(handle_, id, ms);
+  }
+  void killTimer(int id) {
+    if (handle_) ws_.killTimer(handle_, id);
+  }
+  void postMessage(uint32_t m, std::intptr_t w, std::intptr_t l) {
+    if (handle_) ws_.postMessage(handle_, m, w, l);
+  }
 
  protected:
   // Each class runs its own message map here and falls back to its base class's.

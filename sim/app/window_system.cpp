@@ -769,7 +769,8 @@ int SimWindowSystem::messageBox(WindowId owner, std::string_view text, std::stri
   m.program = &program_;
   m.window = box;
   m.style = style;
-  runModal(m, nullptr, {});
+  // The box goes with its owner, and its loop with it.
+  runModal(m, nullptr, [this, box] { return !isOurs(box); });
   destroyWindow(box);
   return m.closed ? m.result : 0;
 }
@@ -785,9 +786,10 @@ void SimWindowSystem::trackPopupMenu(int menuId, ui::Point, uint32_t, WindowId o
   m.program = &program_;
   m.id = menuId;
   m.window = owner;
-  runModal(m, nullptr, {});
+  // A menu whose owner goes is cancelled.
+  runModal(m, nullptr, [this, owner] { return owner != 0 && !isOurs(owner); });
   // As on Windows, the choice is posted: it reaches the owner after the menu has closed.
-  if (m.command) postMessage(owner, ui::wm::Command, *m.command, 0);
+  if (m.command && isOurs(owner)) postMessage(owner, ui::wm::Command, *m.command, 0);
 }
 
 bool SimWindowSystem::notifyIcon(ui::TrayAction action, WindowId owner, int id, uint32_t callbackMessage,

@@ -208,6 +208,11 @@ TEST(ScenarioParser, RefusesMalformedProgramVerbs) {
   };
   const Bad cases[] = {
       {"start now", "expected 0 arguments"},
+      {"endsession now", "expected 0 arguments"},
+      {"post frame 16 0", "expected 4 arguments"},
+      {"post nowhere 16 0 0", "no window labelled 'nowhere'"},
+      {"start\npost frame 65536 0 0", "out of range"},
+      {"start\npost frame x 0 0", "decimal number"},
       {"registry HKCR K n dword 1", "HKCU or HKLM"},
       {"registry HKCU K n qword 1", "dword or string"},
       {"registry HKCU K n dword 4294967296", "out of range"},
@@ -314,9 +319,9 @@ TEST(ScenarioParser, KeepsTheStepsBeforeTheMalformedLine) {
 }
 
 TEST(ScenarioParser, KnowsEveryVerbInItsTable) {
-  // A verb in the table given alone is taken (start, ok, cancel) or refused for its
+  // A verb in the table given alone is taken (start, ok, cancel, endsession) or refused for its
   // arguments, never as unknown.
-  const std::vector<std::string_view> bare = {"start", "ok", "cancel"};
+  const std::vector<std::string_view> bare = {"start", "ok", "cancel", "endsession"};
   for (const std::string_view verb : scenarioVerbs()) {
     const Scenario s = parseScenario(std::string(verb));
     if (std::find(bare.begin(), bare.end(), verb) != bare.end()) {
