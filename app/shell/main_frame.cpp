@@ -41,7 +41,6 @@ void CMainFrame::preCreateWindow(WindowSpec& spec) {
 int CMainFrame::onCreate() {
   if (FrameWindow::onCreate() == -1) return -1;
   hook(1);
-  setTimer(frametimer::HookWatchdog, HookWatchdog::CheckIntervalMs);
 
   const Size screen = windowSystem().screenSize();
   m_cxScreen = screen.cx;
@@ -87,6 +86,7 @@ int CMainFrame::onCreate() {
   showWindow(Show::Hide);
   state_.bSettingsDialogOpen = 0;
   setTimer(StartupTimer, 500);
+  setTimer(frametimer::HookWatchdog, HookWatchdog::CheckIntervalMs);
   return 0;
 }
 
