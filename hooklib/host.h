@@ -25,6 +25,8 @@ class HookHost {
   virtual void setCursor(Point p) = 0;
   virtual Point cursor() = 0;
   virtual void sleep(int ms) = 0;
+  // Milliseconds in the clock of the system's last-input time (GetTickCount).
+  virtual uint32_t tickCount() = 0;
 
   virtual WindowId foreground() = 0;
   // Writes the class name of `w` into `buffer` (NUL-terminated, truncated to fit);

@@ -321,6 +321,7 @@ bool releaseOfUnseenPress(const HookContext& ctx, uint32_t m) {
 }  // namespace
 
 Verdict mouseProc(const HookContext& ctx, uint32_t message, Point pt, uint32_t mouseData) {
+  ctx.shared.lastInputSeen.set(static_cast<int32_t>(ctx.host.tickCount()));
   const uint32_t m = message & 0xFFFF;
   const Verdict v =
       releaseOfUnseenPress(ctx, m) ? Verdict::Pass : dispatch(ctx, m, pt, mouseData);

@@ -17,6 +17,7 @@ inline constexpr int Corner = 1000;  // sub-codes below
 inline constexpr int PageKey = 1010;
 inline constexpr int SmartRightHeld = 1020;
 inline constexpr int SmartAtCursor = 3366;  // sub-code 1
+inline constexpr int LastInputSeen = 1050;  // returns the tick of the last input a hook saw
 }  // namespace cmd
 
 // Sub-codes of type 1000 (and 3366)

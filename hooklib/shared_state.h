@@ -76,8 +76,11 @@ struct HookShared {
   SharedInt captureState;
   SharedInt cornerBlocked;
   SharedInt cornerInBody;
+  // GetTickCount when the mouse or keyboard hook last ran: the tray program compares it with
+  // the system's last input to notice hooks the system dropped.
+  SharedInt lastInputSeen;
 };
-static_assert(sizeof(HookShared) == 50 * 4, "one 32-bit slot per field, no padding");
+static_assert(sizeof(HookShared) == 51 * 4, "one 32-bit slot per field, no padding");
 
 inline constexpr int ClassNameCapacity = 100;
 

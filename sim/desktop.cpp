@@ -89,6 +89,7 @@ class SimDesktop::Host final : public HookHost {
     d_.emit("sleep " + std::to_string(ms));
     d_.wait(ms);
   }
+  uint32_t tickCount() override { return static_cast<uint32_t>(d_.clock_); }
 
   WindowId foreground() override { return d_.foreground_; }
   bool className(WindowId w, char (&buffer)[ClassNameCapacity]) override {
@@ -412,12 +413,28 @@ Verdict SimDesktop::runInput(Input in) {
     note("input nested too deeply, dropped: " + describe(in));
     return Verdict::Swallow;
   }
+  lastInput_ = static_cast<uint32_t>(clock_);
+  // Synthesised input comes from the hooks' own thread, which is running, not paused.
+  if (!in.injected) dropUnansweredHooks(in.isMouse() ? HookKind::Mouse : HookKind::Keyboard);
   ++nesting_;
   const Verdict v = runChain(in);
   --nesting_;
   emit((v == Verdict::Pass ? "pass " : "swallow ") + describe(in));
   if (v == Verdict::Pass) deliver(in);
   return v;
+}
+
+void SimDesktop::dropUnansweredHooks(HookKind kind) {
+  if (hookTimeout_ <= 0 || clock_ - userTime_ <= hookTimeout_) return;
+  auto& c = chain(kind);
+  for (auto it = c.begin(); it != c.end();) {
+    if (!it->core) {
+      ++it;
+      continue;
+    }
+    emit(kind == HookKind::Mouse ? "hook removed mouse" : "hook removed keyboard");
+    it = c.erase(it);
+  }
 }
 
 Verdict SimDesktop::runChain(const Input& in) {

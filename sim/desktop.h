@@ -90,6 +90,16 @@ class SimDesktop {
   int64_t now() const { return clock_; }
   void wait(int64_t ms);  // advances the clock, no trace line
 
+  // The system's low-level hook timeout; 0 (the default): hooks are never dropped.
+  void setHookTimeout(int64_t ms) { hookTimeout_ = ms; }
+  // When the user acts: the end of the scenario's last wait. The clock runs ahead of it while
+  // the tray program pauses; the user's input then comes while the hooks' thread is paused, and
+  // with more than the timeout of the pause left, the system drops the mouse or keyboard hooks
+  // of the library before passing the input on.
+  void setUserTime(int64_t t) { userTime_ = t; }
+  // GetLastInputInfo: the clock (low 32 bits) when the last input, seen by a hook or not, came.
+  uint32_t lastInputTime() const { return lastInput_; }
+
   // Adds a window on top of the others; returns its handle, or 0 when the label is empty or
   // taken, or the parent or process is unknown.
   WindowId addWindow(const WindowSpec& spec);
@@ -228,6 +238,7 @@ class SimDesktop {
   void emit(std::string line);
   Point clamp(Point p) const;
   Verdict runInput(Input in);
+  void dropUnansweredHooks(HookKind kind);
   Verdict runChain(const Input& in);
   void deliver(const Input& in);
   WindowId mouseTarget(Point p) const;
@@ -243,6 +254,9 @@ class SimDesktop {
   int32_t screenW_ = 1024;
   int32_t screenH_ = 768;
   int64_t clock_ = 0;
+  int64_t hookTimeout_ = 0;
+  int64_t userTime_ = 0;
+  uint32_t lastInput_ = 0;
   Point pointer_;
   WindowId foreground_ = 0;
   WindowId capture_[3] = {0, 0, 0};  // per button: the window that received its press

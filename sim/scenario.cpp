@@ -247,6 +247,12 @@ StepAction parseWait(const Args& a, ParseContext&) {
   return step::Wait{a.number(0, "milliseconds", 0, Int32Max)};
 }
 
+StepAction parseHookTimeout(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  return step::HookTimeout{a.number(0, "milliseconds", 0, Int32Max)};
+}
+
 // ---- fake browsers
 
 StepAction parseBrowser(const Args& a, ParseContext& ctx) {
@@ -444,6 +450,7 @@ constexpr Verb verbs[] = {
     {"menu", parseMenu},       {"ok", parseOk},           {"cancel", parseCancel},
     {"choose", parseChoose},   {"status", parseStatus},   {"click", parseClick},
     {"searchbox", parseSearchBox}, {"post", parsePost},     {"endsession", parseEndSession},
+    {"hooktimeout", parseHookTimeout},
 };
 
 StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {

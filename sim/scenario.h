@@ -62,6 +62,9 @@ struct Retrieve {
 struct Wait {
   int32_t ms = 0;
 };
+struct HookTimeout {  // the system's low-level hook timeout; 0: hooks are never dropped
+  int32_t ms = 0;
+};
 
 // ---- fake browsers
 struct Browser {
@@ -136,7 +139,7 @@ using StepAction = std::variant<step::Screen, step::Window, step::Foreground, st
                                 step::Start, step::Registry, step::Deny, step::Cwd,
                                 step::Clipboard, step::Tray, step::Menu, step::Answer,
                                 step::Choose, step::Status, step::Click,
-                                step::SearchBox, step::Post, step::EndSession>;
+                                step::SearchBox, step::Post, step::EndSession, step::HookTimeout>;
 
 struct Step {
   int line = 0;  // 1-based line of the scenario text

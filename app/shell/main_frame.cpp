@@ -23,11 +23,14 @@ struct MainFrameMap {
       onCommand<CMainFrame>(32792, &CMainFrame::OnProvider),
       onMessage<CMainFrame>(TrayNotifyMessage, &CMainFrame::OnTrayNotify),
       onMessage<CMainFrame>(protocol::HookEventMessage, &CMainFrame::OnHookEvent),
+      onMessage<CMainFrame>(HookCheckMessage, &CMainFrame::OnHookCheck),
   };
 };
 
 int CMainFrame::hook(int type, int a, int b) {
-  return platform_.hooks.installHook(handle(), type, a, b);
+  const int r = platform_.hooks.installHook(handle(), type, a, b);
+  if (type == protocol::cmd::Hook) watchdog_.installed();
+  return r;
 }
 
 void CMainFrame::preCreateWindow(WindowSpec& spec) {
@@ -83,6 +86,7 @@ int CMainFrame::onCreate() {
   showWindow(Show::Hide);
   state_.bSettingsDialogOpen = 0;
   setTimer(StartupTimer, 500);
+  setTimer(frametimer::HookWatchdog, HookWatchdog::CheckIntervalMs);
   return 0;
 }
 
@@ -116,8 +120,18 @@ void CMainFrame::EndFrame() {
 
 bool CMainFrame::onMessage(uint32_t message, std::intptr_t wParam, std::intptr_t lParam,
                            std::intptr_t& result) {
-  if (dispatchMessage(*this, MainFrameMap::entries, message, wParam, lParam, result)) return true;
-  return FrameWindow::onMessage(message, wParam, lParam, result);
+  const bool handled = dispatchMessage(*this, MainFrameMap::entries, message, wParam, lParam, result) ||
+                       FrameWindow::onMessage(message, wParam, lParam, result);
+  // Pauses of other windows' handlings are counted too, and looked after here at the next.
+  if ((message == wm::Timer || message == protocol::HookEventMessage) &&
+      platform_.input.takePausedMs() > 0)
+    postMessage(HookCheckMessage, 0, 0);
+  return handled;
+}
+
+std::intptr_t CMainFrame::OnHookCheck(std::intptr_t, std::intptr_t) {
+  watchdog_.check(handle());
+  return 0;
 }
 
 void CMainFrame::ApplyProvider() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/events/cursor_prompt.h"
+#include "app/shell/hook_watchdog.h"
 #include "app/shell/process_state.h"
 #include "app/shell/reg_helper.h"
 #include "app/shell/tray_icon.h"
@@ -29,6 +30,10 @@ inline constexpr int FreezeTimer = 1019;
 // handled by OnHookEvent like the library's events.
 inline constexpr int TopStripReleaseEvent = 1600;
 
+// Posted to itself after a handling that paused: the hooks' calls held back by the pause are
+// sent before a posted message is taken, so only input they really missed is left.
+inline constexpr uint32_t HookCheckMessage = ui::wm::User + 0x51;
+
 // The frame's timers that finish delayed work of the hook events.
 namespace frametimer {
 inline constexpr int CornerDelay = 1000;
@@ -46,6 +51,7 @@ inline constexpr int BackOrCloseTab = 5040;
 inline constexpr int FollowedLink = 6010;
 inline constexpr int CloseAfterBarClick = 1600;
 inline constexpr int RightButtonHold = 2401;
+inline constexpr int HookWatchdog = 7100;
 }  // namespace frametimer
 
 namespace framecmd {
@@ -58,7 +64,7 @@ class CMainFrame : public ui::FrameWindow {
  public:
   CMainFrame(ui::Platform& platform, ProcessState& state, ui::Application& app)
       : FrameWindow(platform.windows, app), platform_(platform), state_(state),
-        cursorPrompt_(platform.cursors, state) {}
+        cursorPrompt_(platform.cursors, state), watchdog_(platform.hooks, platform.input) {}
   ~CMainFrame() override;
   // The end of the frame's window ends the program's work on the desktop: the settings are
   // saved, the hooks, the prompt cursors and the tray icon go, and the popups with them.
@@ -113,6 +119,7 @@ class CMainFrame : public ui::FrameWindow {
   std::intptr_t OnReadme(std::intptr_t, std::intptr_t);
   std::intptr_t OnTrayNotify(std::intptr_t iconId, std::intptr_t mouseMessage);
   std::intptr_t OnProvider(std::intptr_t command, std::intptr_t);
+  std::intptr_t OnHookCheck(std::intptr_t, std::intptr_t);
   void EndStartupFreeze();
 
   // Event rows, by group.
@@ -144,6 +151,7 @@ class CMainFrame : public ui::FrameWindow {
   ProcessState& state_;
   CursorPrompt cursorPrompt_;
   bool ended_ = false;
+  HookWatchdog watchdog_;
 };
 
 }  // namespace pointseek

@@ -68,6 +68,7 @@ std::intptr_t CMainFrame::OnTimer(std::intptr_t id, std::intptr_t) {
         OnHookEvent(protocol::ev::Corner, protocol::corner::Cancel);
       break;
     }
+    case frametimer::HookWatchdog: watchdog_.check(handle()); break;
     // The right-button hold has no action of its own yet.
     case frametimer::RightButtonHold: killTimer(frametimer::RightButtonHold); break;
     default: break;

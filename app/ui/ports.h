@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/ui/geometry.h"
 
@@ -105,7 +106,23 @@ class Input {
   virtual void setCursorPos(Point p) = 0;
   virtual Point cursorPos() = 0;
   virtual bool keyDownNow(int vk) = 0;  // the asynchronous key state
-  virtual void sleep(int ms) = 0;
+  // GetLastInputInfo: the tick (GetTickCount) of the last input the system took, whether
+  // the hooks saw it or not; nullopt when the system does not say.
+  virtual std::optional<uint32_t> lastInputTime() = 0;
+
+  // The pauses are added up: while the thread pauses it cannot answer its hooks, so the
+  // hook watchdog looks after every handling that paused.
+  void sleep(int ms) {
+    if (ms > 0) paused_ += ms;
+    pause(ms);
+  }
+  int takePausedMs() { return std::exchange(paused_, 0); }
+
+ protected:
+  virtual void pause(int ms) = 0;
+
+ private:
+  int paused_ = 0;
 };
 
 }  // namespace pointseek::ui

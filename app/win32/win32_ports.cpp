@@ -187,6 +187,13 @@ ui::Point Win32Input::cursorPos() {
 
 bool Win32Input::keyDownNow(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
 
-void Win32Input::sleep(int ms) { Sleep(static_cast<DWORD>(ms)); }
+std::optional<uint32_t> Win32Input::lastInputTime() {
+  LASTINPUTINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetLastInputInfo(&info)) return std::nullopt;
+  return info.dwTime;
+}
+
+void Win32Input::pause(int ms) { Sleep(static_cast<DWORD>(ms)); }
 
 }  // namespace pointseek::win32

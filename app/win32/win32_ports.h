@@ -78,7 +78,10 @@ class Win32Input final : public ui::Input {
   void setCursorPos(ui::Point p) override;
   ui::Point cursorPos() override;
   bool keyDownNow(int vk) override;
-  void sleep(int ms) override;
+  std::optional<uint32_t> lastInputTime() override;
+
+ protected:
+  void pause(int ms) override;
 };
 
 }  // namespace pointseek::win32

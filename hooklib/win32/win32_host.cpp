@@ -30,6 +30,8 @@ Point Win32HookHost::cursor() {
 
 void Win32HookHost::sleep(int ms) { Sleep(ms < 0 ? 0 : static_cast<DWORD>(ms)); }
 
+uint32_t Win32HookHost::tickCount() { return GetTickCount(); }
+
 WindowId Win32HookHost::foreground() { return toWindowId(GetForegroundWindow()); }
 
 bool Win32HookHost::className(WindowId w, char (&buffer)[ClassNameCapacity]) {

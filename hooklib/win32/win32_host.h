@@ -30,6 +30,7 @@ class Win32HookHost final : public HookHost {
   void setCursor(Point p) override;
   Point cursor() override;
   void sleep(int ms) override;
+  uint32_t tickCount() override;
   WindowId foreground() override;
   bool className(WindowId w, char (&buffer)[ClassNameCapacity]) override;
   WindowId parent(WindowId w) override;

@@ -77,7 +77,10 @@ class SimInput final : public ui::Input {
   void setCursorPos(Point p) override { desk_.host().setCursor(p); }
   Point cursorPos() override { return desk_.pointer(); }
   bool keyDownNow(int vk) override { return vk >= 0 && vk < 256 && desk_.keyDown(static_cast<uint32_t>(vk)); }
-  void sleep(int ms) override { desk_.host().sleep(ms); }
+  std::optional<uint32_t> lastInputTime() override { return desk_.lastInputTime(); }
+
+ protected:
+  void pause(int ms) override { desk_.host().sleep(ms); }
 
  private:
   SimDesktop& desk_;

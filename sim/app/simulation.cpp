@@ -114,6 +114,7 @@ void Simulation::wait(int64_t ms) {
   }
   desk_.wait(end - desk_.now());
   settle();
+  desk_.setUserTime(end);
 }
 
 // ---- the user's answers

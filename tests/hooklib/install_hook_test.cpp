@@ -2,6 +2,8 @@
 // and installing again never leaves two sets of hooks.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tests/hooklib/gesture_fixture.h"
 #include "tests/hooklib/null_host.h"
 
@@ -90,6 +92,35 @@ TEST_F(Commands, UnhookRemovesTheSetAndReportsTheLastRemoval) {
   EXPECT_EQ(d.command(0), 0) << "nothing left to remove";
   EXPECT_EQ(d.command(1), 1);
   EXPECT_EQ(d.hookChain(HookKind::Mouse).size(), 1u);
+}
+
+TEST_F(Commands, TheHooksNoteTheTickOfEveryInputTheySeeSwallowedOrNot) {
+  EXPECT_EQ(d.command(protocol::cmd::LastInputSeen), 0) << "no input yet";
+  struct Case {
+    const char* what;
+    std::function<void()> input;
+  };
+  const Case cases[] = {
+      {"move", [&] { d.move(400, 300); }},
+      {"right press, withheld", [&] { d.press(MouseButton::Right); }},
+      {"right release", [&] { d.release(MouseButton::Right); }},
+      {"key", [&] { d.key('A', false); }},
+      {"key up", [&] { d.key('A', true); }},
+  };
+  int64_t at = 0;
+  for (const Case& c : cases) {
+    at += 250;
+    d.wait(at - d.now());
+    c.input();
+    EXPECT_EQ(d.shared().lastInputSeen.get(), at) << c.what;
+    EXPECT_EQ(d.command(protocol::cmd::LastInputSeen), at) << c.what;
+  }
+  // Without hooks nothing is noted, while the system still counts the input.
+  d.command(protocol::cmd::Unhook);
+  d.wait(100);
+  d.move(10, 10);
+  EXPECT_EQ(d.command(protocol::cmd::LastInputSeen), at);
+  EXPECT_EQ(d.lastInputTime(), static_cast<uint32_t>(d.now()));
 }
 
 TEST_F(Commands, StateCommands) {

@@ -14,6 +14,7 @@ class NullHost : public HookHost {
   void setCursor(Point p) override { pointer = p; }
   Point cursor() override { return pointer; }
   void sleep(int) override {}
+  uint32_t tickCount() override { return 0; }
   WindowId foreground() override { return 0x100010; }
   bool className(WindowId w, char (&buffer)[ClassNameCapacity]) override {
     if (w == 0) return false;

@@ -172,9 +172,11 @@ TEST_F(Provider, SixSecondsLaterACornerClickEndsTheFreezeAndTheBarGoes) {
   choose(32786);
   clearTrace();
   play("wait 5999\n");
-  // Only the tip's re-placement after the menu click happens meanwhile.
+  // Only the tip's re-placement after the menu click happens meanwhile, and the hook
+  // watchdog's looks, which find no input since the last and leave the library alone.
   EXPECT_THAT(trace(), ElementsAre("timer fire frame 1008", "timer kill frame 1008",
-                                   "place tip 0 756 52 12 topmost noactivate", "shownoactivate tip"));
+                                   "place tip 0 756 52 12 topmost noactivate", "shownoactivate tip",
+                                   "timer fire frame 7100", "timer fire frame 7100", "timer fire frame 7100"));
   clearTrace();
   play("wait 1\n");
   std::vector<std::string> actions;
@@ -184,7 +186,8 @@ TEST_F(Provider, SixSecondsLaterACornerClickEndsTheFreezeAndTheBarGoes) {
   EXPECT_THAT(actions, ElementsAre("timer fire frame 1019", "timer kill frame 1019", "hook 10 209 0",
                                    "cursors standard", "cursor 1 1", "sleep 50", "inject press left 1 1",
                                    "deliver bar press left 1 1", "sleep 50", "inject release left 1 1",
-                                   "deliver bar release left 1 1", "sleep 50", "cursor 500 400", "hide bar"));
+                                   "deliver bar release left 1 1", "sleep 50", "cursor 500 400", "hide bar",
+                                   "hook 1050 0 0"));
   EXPECT_EQ(sim.desktop().pointer(), (Point{500, 400}));
   EXPECT_EQ(sim.desktop().shared().freezePointer.get(), 0);
   EXPECT_FALSE(sim.desktop().isShown(barWindow()));

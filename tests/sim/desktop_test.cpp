@@ -361,5 +361,57 @@ TEST_F(Desktop, PostsAndDeliveriesToAProgramsWindowsReachItsQueue) {
   EXPECT_EQ(q.got.size(), 2u);
 }
 
+TEST_F(Desktop, DropsTheLibrarysHooksWhenTheirThreadIsPausedPastTheTimeout) {
+  struct Case {
+    int64_t timeout;
+    int64_t pausedPast;  // how far the clock ran past the user's moment
+    bool dropped;
+  };
+  const Case cases[] = {
+      {0, 5000, false},    // no timeout set: never
+      {300, 300, false},   // answered just in time
+      {300, 301, true},
+      {300, 0, false},
+      {100, 150, true},
+  };
+  for (const Case& c : cases) {
+    SimDesktop desk;
+    desk.setHookTimeout(c.timeout);
+    desk.command(1);
+    int ownCalls = 0;
+    desk.installInputHook(HookKind::Mouse, [&](const Input&) { ++ownCalls; return Verdict::Pass; });
+    desk.wait(1000);
+    desk.setUserTime(1000);
+    desk.host().sleep(static_cast<int>(c.pausedPast));
+    desk.clearTrace();
+    desk.move(5, 5);
+    const std::string what = std::to_string(c.timeout) + "/" + std::to_string(c.pausedPast);
+    EXPECT_EQ(desk.hookChain(HookKind::Mouse).size(), c.dropped ? 1u : 2u) << what;
+    EXPECT_EQ(ownCalls, 1) << "another program's hook is not the paused thread's: " << what;
+    EXPECT_EQ(desk.shared().lastInputSeen.get() == desk.now(), !c.dropped) << what;
+    EXPECT_EQ(desk.lastInputTime(), static_cast<uint32_t>(desk.now())) << what;
+    if (c.dropped) {
+      EXPECT_EQ(desk.trace().front(), "hook removed mouse") << what;
+    }
+    // The other kind's hook goes only when input of its kind comes.
+    EXPECT_EQ(desk.hookChain(HookKind::Keyboard).size(), 1u) << what;
+    desk.key('A', false);
+    EXPECT_EQ(desk.hookChain(HookKind::Keyboard).size(), c.dropped ? 0u : 1u) << what;
+    EXPECT_EQ(desk.hookChain(HookKind::Message).size(), 1u) << what;
+  }
+}
+
+TEST_F(Desktop, InputTheLibrarySynthesisesNeverDropsItsHooks) {
+  d.setHookTimeout(100);
+  d.command(1);
+  d.host().sleep(500);  // the user's moment stays at 0
+  d.host().mouseButton(0x0002 | 0x0004);
+  d.host().key('A', false);
+  EXPECT_EQ(d.hookChain(HookKind::Mouse).size(), 1u);
+  EXPECT_EQ(d.hookChain(HookKind::Keyboard).size(), 1u);
+  EXPECT_EQ(d.shared().lastInputSeen.get(), 500);
+  EXPECT_EQ(d.lastInputTime(), 500u);
+}
+
 }  // namespace
 }  // namespace pointseek::sim

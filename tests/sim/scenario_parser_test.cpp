@@ -40,6 +40,8 @@ TEST(ScenarioParser, ReadsNumbersOfEveryVerb) {
   EXPECT_EQ(only<step::Move>("move -5 32767").y, 32767);
   EXPECT_EQ(only<step::Wheel>("wheel -32768").delta, -32768);
   EXPECT_EQ(only<step::Wait>("wait 2147483647").ms, 2147483647);
+  EXPECT_EQ(only<step::HookTimeout>("hooktimeout 300").ms, 300);
+  EXPECT_EQ(only<step::HookTimeout>("hooktimeout 0").ms, 0);
 }
 
 TEST(ScenarioParser, ReadsButtonsKeysAndMessages) {
@@ -115,6 +117,8 @@ TEST(ScenarioParser, NamesTheLineOfEveryMalformedInput) {
       {"move 40000 1", 1, "out of range"},
       {"wheel 32768", 1, "out of range"},
       {"wait -1", 1, "out of range"},
+      {"hooktimeout -1", 1, "out of range"},
+      {"hooktimeout 300 1", 1, "expected 1 arguments"},
       {"screen 0 600", 1, "out of range"},
       {"key 256 down", 1, "out of range"},
       {"key 13 pressed", 1, "down or up"},
