@@ -15,7 +15,7 @@ using detail::within4;
 constexpr Point AfterSelection{20000, 20000};
 
 bool inTipRect(const HookShared& s, Point p) {
-  return p.y > s.screenHeight.get() - s.tipHeight.get() && p.x < s.tipWidth.get();
+  return p.y > detail::diff(s.screenHeight.get(), s.tipHeight.get()) && p.x < s.tipWidth.get();
 }
 
 Verdict moveOutside(const HookContext& ctx, Point p) {
@@ -49,7 +49,7 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
   }
 
   if (s.cornerMode.get() == 1) {
-    const int32_t taskbarTop = sh - s.taskbarHeight.get();
+    const int64_t taskbarTop = detail::diff(sh, s.taskbarHeight.get());
     if (s.cornerInBody.get() == 0) {
       if (p.x > s.edgeStripWidth.get() && (p.y > taskbarTop || p.y < 28)) {
         s.cornerMode.set(0);
@@ -69,7 +69,7 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
   if (s.optRightSelectSearch.get() == 1 && s.rightDragTracking.get() == 1 &&
       s.rightDragAction.get() == 0) {
     const Point r = l.rightPress;
-    const int32_t dx = p.x - r.x;
+    const int64_t dx = detail::diff(p.x, r.x);
     if (detail::absDiff(p.x, r.x) > 6 || detail::absDiff(p.y, r.y) > 6) {
       if (dx > 6) {
         // Turn the drag into a left-button selection starting at the press point; the
@@ -92,7 +92,7 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
     }
   }
 
-  if (s.cornerBlocked.get() == 1 && !(p.x < 100 && (p.y < 26 || p.y > sh - 26)))
+  if (s.cornerBlocked.get() == 1 && !(p.x < 100 && (p.y < 26 || p.y > detail::diff(sh, 26))))
     s.cornerBlocked.set(0);
 
   if (p.y < 30 && s.captureState.get() == 4 && s.rightClickPromptStage.get() == 1) {
@@ -111,7 +111,7 @@ Verdict leftPressOutside(const HookContext& ctx, Point p) {
   const int32_t sh = s.screenHeight.get();
   const int32_t cornerMode = s.cornerMode.get();
   if (cornerMode > 0) {
-    if (p.y > sh - 26 || (s.cornerInBody.get() == 0 && p.y < 26)) {
+    if (p.y > detail::diff(sh, 26) || (s.cornerInBody.get() == 0 && p.y < 26)) {
       post(ctx, ev::Corner, corner::Cancel);
       s.cornerMode.set(0);
       s.cornerBlocked.set(1);
@@ -119,7 +119,7 @@ Verdict leftPressOutside(const HookContext& ctx, Point p) {
       s.captureState.set(2);
     }
   }
-  if (cornerMode == 0 && p.y > sh - 26) post(ctx, ev::Corner, corner::Cancel);
+  if (cornerMode == 0 && p.y > detail::diff(sh, 26)) post(ctx, ev::Corner, corner::Cancel);
 
   s.leftDown.set(1);
   s.leftSelectionFlag.set(within4(p, l.leftPress) ? 1 : 0);
