@@ -32,6 +32,18 @@ inline void pressCtrlKey(const HookContext& ctx, uint8_t vk) {
   ctx.host.key(protocol::vk::Control, true);
 }
 
+inline void rememberRightRelease(const HookContext& ctx, Point p) {
+  ctx.local.lastRightRelease = p;
+  ctx.local.lastRightReleaseTime = ctx.host.now();
+  ctx.local.rightReleased = true;
+}
+
+// Tick counts wrap around; their unsigned difference is the time between them still.
+inline bool withinDoubleClickTime(const HookContext& ctx) {
+  const HookLocal& l = ctx.local;
+  return l.rightReleased && ctx.host.now() - l.lastRightReleaseTime < ctx.host.doubleClickTime();
+}
+
 // Synthesises a right-button event that the nested hook call passes on untouched.
 inline void injectRight(const HookContext& ctx, uint32_t flags) {
   ctx.shared.injectingInput.set(1);

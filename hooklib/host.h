@@ -32,6 +32,10 @@ class HookHost {
   virtual bool className(WindowId w, char (&buffer)[ClassNameCapacity]) = 0;
   virtual WindowId parent(WindowId w) = 0;
   virtual int32_t screenHeight() = 0;
+  // Milliseconds on the system's tick counter; wraps around, so compare differences only.
+  virtual uint32_t now() = 0;
+  // The longest pause, in milliseconds, between two clicks of a double click.
+  virtual uint32_t doubleClickTime() = 0;
 
   virtual HookHandle installHook(HookKind kind) = 0;  // 0 on failure
   virtual bool removeHook(HookHandle handle) = 0;

@@ -161,7 +161,7 @@ Verdict rightReleaseOutside(const HookContext& ctx, Point p) {
   const bool tracked = s.rightDragTracking.get() == 1;
   s.rightDown.set(0);
   s.rightDragTracking.set(0);
-  l.lastRightRelease = p;
+  detail::rememberRightRelease(ctx, p);
   const int32_t action = s.rightDragAction.get();
   // A drag that synthesised a button ends as a drag even when it returns to its start:
   // the application holds that button until the synthetic release.
@@ -199,8 +199,8 @@ Verdict rightButtonOutside(const HookContext& ctx, bool press, Point p) {
   const bool synthesisedButtonHeld =
       !press && s.rightDragTracking.get() == 1 &&
       (s.rightDragAction.get() == 1 || s.rightDragAction.get() == 10);
-  if (s.optRightSelectSearch.get() == 1 && within4(p, ctx.local.lastRightRelease) &&
-      !synthesisedButtonHeld) {
+  if (s.optRightSelectSearch.get() == 1 && ctx.local.rightPressInDoubleClickTime &&
+      within4(p, ctx.local.lastRightRelease) && !synthesisedButtonHeld) {
     if (press) return Verdict::Swallow;
     // A release always ends the right-button gesture, also when it ends a press that was
     // tracked as the start of one: otherwise later moves would replay a drag nobody holds.
@@ -250,6 +250,9 @@ Verdict dispatch(const HookContext& ctx, uint32_t m, Point p, uint32_t mouseData
   const bool right = m == msg::RButtonDown || m == msg::RButtonUp;
   // The library's own right-button events pass untouched in every mode.
   if (right && s.injectingInput.get() == 1) return Verdict::Pass;
+  // Decided at the press, so that a press held past the double-click time keeps its kind.
+  if (m == msg::RButtonDown)
+    ctx.local.rightPressInDoubleClickTime = detail::withinDoubleClickTime(ctx);
   const int32_t wheelDelta = static_cast<int16_t>(mouseData >> 16);
 
   if (s.smartBrowsing.get() > 0) {

@@ -157,7 +157,7 @@ void rightRelease(const HookContext& ctx, Point p) {
   HookShared& s = ctx.shared;
   HookLocal& l = ctx.local;
   s.rightDown.set(0);
-  l.lastRightRelease = p;
+  rememberRightRelease(ctx, p);
   if (within4(p, l.rightPress)) {
     if (s.smartRightHeld.get() == 1) {
       post(ctx, ev::SmartRightClickHeld, 0);

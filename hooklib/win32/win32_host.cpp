@@ -48,6 +48,10 @@ WindowId Win32HookHost::parent(WindowId w) { return toWindowId(GetParent(toHwnd(
 
 int32_t Win32HookHost::screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 
+uint32_t Win32HookHost::now() { return static_cast<uint32_t>(GetTickCount()); }
+
+uint32_t Win32HookHost::doubleClickTime() { return static_cast<uint32_t>(GetDoubleClickTime()); }
+
 HookHandle Win32HookHost::installHook(HookKind kind) {
   int id = 0;
   HOOKPROC proc = nullptr;

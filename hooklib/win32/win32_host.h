@@ -34,6 +34,8 @@ class Win32HookHost final : public HookHost {
   bool className(WindowId w, char (&buffer)[ClassNameCapacity]) override;
   WindowId parent(WindowId w) override;
   int32_t screenHeight() override;
+  uint32_t now() override;
+  uint32_t doubleClickTime() override;
   HookHandle installHook(HookKind kind) override;
   bool removeHook(HookHandle handle) override;
 
