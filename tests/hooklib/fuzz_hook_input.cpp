@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -23,13 +24,22 @@ struct Bytes {
   bool more() const { return at < size; }
   uint8_t next() { return at < size ? data[at++] : 0; }
   int32_t coordinate(int32_t limit) { return static_cast<int32_t>((next() << 8 | next()) % limit); }
-  // Any 32-bit value: the option may come from any caller of InstallHook. Half the time a
-  // small one, so that the switches among the options still take their 0 and 1.
+  // Any 32-bit value: the option may come from any caller of InstallHook. Often a small one,
+  // so that the switches among the options still take their 0 and 1, and often one near
+  // either end of the range, where sums and differences of two options overflow.
   int32_t optionValue() {
-    if ((next() & 1) == 0) return static_cast<int8_t>(next());
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = v << 8 | next();
-    return static_cast<int32_t>(v);
+    constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    switch (next() % 4) {
+      case 0: return static_cast<int8_t>(next());
+      case 1: return Min + coordinate(65536);
+      case 2: return Max - coordinate(65536);
+      default: {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v = v << 8 | next();
+        return static_cast<int32_t>(v);
+      }
+    }
   }
 };
 
