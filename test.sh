@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds the native (simulated desktop) and the
-# Windows configurations, then runs CTest, which includes the end-to-end checks under Wine.
+# Windows configurations, then runs CTest, which includes the end-to-end checks under Wine;
+# last, the native tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
@@ -18,3 +19,9 @@ fi
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
+
+# Undefined arithmetic and bad memory access pass unnoticed in an optimised build; here the
+# first report fails the test. The Wine checks run the Windows build and are left out.
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"

@@ -12,7 +12,10 @@ inline void post(const HookContext& ctx, int32_t code, std::intptr_t arg) {
   ctx.host.postEvent(ctx.shared.mainWindow.window(), code, arg);
 }
 
-inline int32_t absDiff(int32_t a, int32_t b) { return a > b ? a - b : b - a; }
+// Differences of two 32-bit values, in 64 bits: callers set the options and the shared
+// fields to anything, and a difference of two of them can leave the 32-bit range.
+inline int64_t diff(int32_t a, int32_t b) { return int64_t{a} - int64_t{b}; }
+inline int64_t absDiff(int32_t a, int32_t b) { return a > b ? diff(a, b) : diff(b, a); }
 
 // Differences of 4 or less in both directions.
 inline bool within4(Point a, Point b) { return absDiff(a.x, b.x) < 5 && absDiff(a.y, b.y) < 5; }
@@ -27,6 +30,18 @@ inline void pressCtrlKey(const HookContext& ctx, uint8_t vk) {
   ctx.host.key(vk, false);
   ctx.host.key(vk, true);
   ctx.host.key(protocol::vk::Control, true);
+}
+
+inline void rememberRightRelease(const HookContext& ctx, Point p) {
+  ctx.local.lastRightRelease = p;
+  ctx.local.lastRightReleaseTime = ctx.host.now();
+  ctx.local.rightReleased = true;
+}
+
+// Tick counts wrap around; their unsigned difference is the time between them still.
+inline bool withinDoubleClickTime(const HookContext& ctx) {
+  const HookLocal& l = ctx.local;
+  return l.rightReleased && ctx.host.now() - l.lastRightReleaseTime < ctx.host.doubleClickTime();
 }
 
 // Synthesises a right-button event that the nested hook call passes on untouched.

@@ -25,8 +25,6 @@ class HookHost {
   virtual void setCursor(Point p) = 0;
   virtual Point cursor() = 0;
   virtual void sleep(int ms) = 0;
-  // Milliseconds in the clock of the system's last-input time (GetTickCount).
-  virtual uint32_t tickCount() = 0;
 
   virtual WindowId foreground() = 0;
   // Writes the class name of `w` into `buffer` (NUL-terminated, truncated to fit);
@@ -34,6 +32,11 @@ class HookHost {
   virtual bool className(WindowId w, char (&buffer)[ClassNameCapacity]) = 0;
   virtual WindowId parent(WindowId w) = 0;
   virtual int32_t screenHeight() = 0;
+  // Milliseconds on the system's tick counter (GetTickCount, the clock of the system's
+  // last-input time); wraps around, so compare differences only.
+  virtual uint32_t now() = 0;
+  // The longest pause, in milliseconds, between two clicks of a double click.
+  virtual uint32_t doubleClickTime() = 0;
 
   virtual HookHandle installHook(HookKind kind) = 0;  // 0 on failure
   virtual bool removeHook(HookHandle handle) = 0;

@@ -15,7 +15,7 @@ using detail::within4;
 constexpr Point AfterSelection{20000, 20000};
 
 bool inTipRect(const HookShared& s, Point p) {
-  return p.y > s.screenHeight.get() - s.tipHeight.get() && p.x < s.tipWidth.get();
+  return p.y > detail::diff(s.screenHeight.get(), s.tipHeight.get()) && p.x < s.tipWidth.get();
 }
 
 Verdict moveOutside(const HookContext& ctx, Point p) {
@@ -49,7 +49,7 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
   }
 
   if (s.cornerMode.get() == 1) {
-    const int32_t taskbarTop = sh - s.taskbarHeight.get();
+    const int64_t taskbarTop = detail::diff(sh, s.taskbarHeight.get());
     if (s.cornerInBody.get() == 0) {
       if (p.x > s.edgeStripWidth.get() && (p.y > taskbarTop || p.y < 28)) {
         s.cornerMode.set(0);
@@ -69,7 +69,7 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
   if (s.optRightSelectSearch.get() == 1 && s.rightDragTracking.get() == 1 &&
       s.rightDragAction.get() == 0) {
     const Point r = l.rightPress;
-    const int32_t dx = p.x - r.x;
+    const int64_t dx = detail::diff(p.x, r.x);
     if (detail::absDiff(p.x, r.x) > 6 || detail::absDiff(p.y, r.y) > 6) {
       if (dx > 6) {
         // Turn the drag into a left-button selection starting at the press point; the
@@ -92,7 +92,7 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
     }
   }
 
-  if (s.cornerBlocked.get() == 1 && !(p.x < 100 && (p.y < 26 || p.y > sh - 26)))
+  if (s.cornerBlocked.get() == 1 && !(p.x < 100 && (p.y < 26 || p.y > detail::diff(sh, 26))))
     s.cornerBlocked.set(0);
 
   if (p.y < 30 && s.captureState.get() == 4 && s.rightClickPromptStage.get() == 1) {
@@ -111,7 +111,7 @@ Verdict leftPressOutside(const HookContext& ctx, Point p) {
   const int32_t sh = s.screenHeight.get();
   const int32_t cornerMode = s.cornerMode.get();
   if (cornerMode > 0) {
-    if (p.y > sh - 26 || (s.cornerInBody.get() == 0 && p.y < 26)) {
+    if (p.y > detail::diff(sh, 26) || (s.cornerInBody.get() == 0 && p.y < 26)) {
       post(ctx, ev::Corner, corner::Cancel);
       s.cornerMode.set(0);
       s.cornerBlocked.set(1);
@@ -119,7 +119,7 @@ Verdict leftPressOutside(const HookContext& ctx, Point p) {
       s.captureState.set(2);
     }
   }
-  if (cornerMode == 0 && p.y > sh - 26) post(ctx, ev::Corner, corner::Cancel);
+  if (cornerMode == 0 && p.y > detail::diff(sh, 26)) post(ctx, ev::Corner, corner::Cancel);
 
   s.leftDown.set(1);
   s.leftSelectionFlag.set(within4(p, l.leftPress) ? 1 : 0);
@@ -161,7 +161,7 @@ Verdict rightReleaseOutside(const HookContext& ctx, Point p) {
   const bool tracked = s.rightDragTracking.get() == 1;
   s.rightDown.set(0);
   s.rightDragTracking.set(0);
-  l.lastRightRelease = p;
+  detail::rememberRightRelease(ctx, p);
   const int32_t action = s.rightDragAction.get();
   // A drag that synthesised a button ends as a drag even when it returns to its start:
   // the application holds that button until the synthetic release.
@@ -199,8 +199,8 @@ Verdict rightButtonOutside(const HookContext& ctx, bool press, Point p) {
   const bool synthesisedButtonHeld =
       !press && s.rightDragTracking.get() == 1 &&
       (s.rightDragAction.get() == 1 || s.rightDragAction.get() == 10);
-  if (s.optRightSelectSearch.get() == 1 && within4(p, ctx.local.lastRightRelease) &&
-      !synthesisedButtonHeld) {
+  if (s.optRightSelectSearch.get() == 1 && ctx.local.rightPressInDoubleClickTime &&
+      within4(p, ctx.local.lastRightRelease) && !synthesisedButtonHeld) {
     if (press) return Verdict::Swallow;
     // A release always ends the right-button gesture, also when it ends a press that was
     // tracked as the start of one: otherwise later moves would replay a drag nobody holds.
@@ -250,6 +250,9 @@ Verdict dispatch(const HookContext& ctx, uint32_t m, Point p, uint32_t mouseData
   const bool right = m == msg::RButtonDown || m == msg::RButtonUp;
   // The library's own right-button events pass untouched in every mode.
   if (right && s.injectingInput.get() == 1) return Verdict::Pass;
+  // Decided at the press, so that a press held past the double-click time keeps its kind.
+  if (m == msg::RButtonDown)
+    ctx.local.rightPressInDoubleClickTime = detail::withinDoubleClickTime(ctx);
   const int32_t wheelDelta = static_cast<int16_t>(mouseData >> 16);
 
   if (s.smartBrowsing.get() > 0) {
@@ -321,7 +324,7 @@ bool releaseOfUnseenPress(const HookContext& ctx, uint32_t m) {
 }  // namespace
 
 Verdict mouseProc(const HookContext& ctx, uint32_t message, Point pt, uint32_t mouseData) {
-  ctx.shared.lastInputSeen.set(static_cast<int32_t>(ctx.host.tickCount()));
+  ctx.shared.lastInputSeen.set(static_cast<int32_t>(ctx.host.now()));
   const uint32_t m = message & 0xFFFF;
   const Verdict v =
       releaseOfUnseenPress(ctx, m) ? Verdict::Pass : dispatch(ctx, m, pt, mouseData);

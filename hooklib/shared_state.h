@@ -109,6 +109,13 @@ struct HookLocal {
   // (A right press only reaches an application synthesised by a gesture, which ends it.)
   bool appHoldsLeft = false;
   bool appHoldsMiddle = false;
+
+  // When the last right release came (the host's clock); before the first there is none.
+  bool rightReleased = false;
+  uint32_t lastRightReleaseTime = 0;
+  // Whether the right press now held came within the double-click time of that release:
+  // only then can it, and its release, be a double click's second half.
+  bool rightPressInDoubleClickTime = false;
 };
 
 }  // namespace pointseek

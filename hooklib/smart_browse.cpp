@@ -42,12 +42,12 @@ Verdict moveWithoutButton(const HookContext& ctx, Point p) {
       endSmartBrowsing(ctx);
       return Verdict::Pass;
     }
-    if (st.y - p.y > 10) {
+    if (diff(st.y, p.y) > 10) {
       post(ctx, ev::SmartDirectionUp, 0);
       s.smartDirectionUp.set(1);
       s.smartActed.set(1);
       l.smartStep = p;
-    } else if (p.y - st.y > 10) {
+    } else if (diff(p.y, st.y) > 10) {
       post(ctx, ev::SmartDirectionDown, 0);
       s.smartDirectionUp.set(0);
       s.smartActed.set(1);
@@ -72,18 +72,18 @@ Verdict moveWithLeftHeld(const HookContext& ctx, Point p) {
   HookLocal& l = ctx.local;
   const Point d = l.smartDragRef;
   bool stepped = true;
-  if (d.y - p.y > 20) {
+  if (diff(d.y, p.y) > 20) {
     pressCtrlKey(ctx, vk::Home);
     s.smartDragState.set(1);
     post(ctx, ev::SmartJumpTop, 0);
-  } else if (p.y - d.y > 20) {
+  } else if (diff(p.y, d.y) > 20) {
     pressCtrlKey(ctx, vk::End);
     s.smartDragState.set(2);
     post(ctx, ev::SmartJumpEnd, 0);
-  } else if (d.x - p.x > 20) {
+  } else if (diff(d.x, p.x) > 20) {
     s.smartDragState.set(3);
     scrollSideways(ctx, true);
-  } else if (p.x - d.x > 20) {
+  } else if (diff(p.x, d.x) > 20) {
     s.smartDragState.set(4);
     scrollSideways(ctx, false);
   } else {
@@ -157,7 +157,7 @@ void rightRelease(const HookContext& ctx, Point p) {
   HookShared& s = ctx.shared;
   HookLocal& l = ctx.local;
   s.rightDown.set(0);
-  l.lastRightRelease = p;
+  rememberRightRelease(ctx, p);
   if (within4(p, l.rightPress)) {
     if (s.smartRightHeld.get() == 1) {
       post(ctx, ev::SmartRightClickHeld, 0);

@@ -89,7 +89,6 @@ class SimDesktop::Host final : public HookHost {
     d_.emit("sleep " + std::to_string(ms));
     d_.wait(ms);
   }
-  uint32_t tickCount() override { return static_cast<uint32_t>(d_.clock_); }
 
   WindowId foreground() override { return d_.foreground_; }
   bool className(WindowId w, char (&buffer)[ClassNameCapacity]) override {
@@ -103,6 +102,8 @@ class SimDesktop::Host final : public HookHost {
   }
   WindowId parent(WindowId w) override { return d_.parent(w); }
   int32_t screenHeight() override { return d_.screenH_; }
+  uint32_t now() override { return static_cast<uint32_t>(d_.clock_); }  // wraps as on Windows
+  uint32_t doubleClickTime() override { return DoubleClickTime; }
 
   HookHandle installHook(HookKind kind) override { return d_.installHook(kind); }
   bool removeHook(HookHandle handle) override { return d_.removeHook(handle); }

@@ -77,6 +77,7 @@ class SimDesktop {
   static constexpr WindowId FirstWindowHandle = 0x100000;
   static constexpr WindowId WindowHandleStep = 0x10;
   static constexpr int MaxInputNesting = 32;  // deeper synthesised input is dropped
+  static constexpr uint32_t DoubleClickTime = 500;  // the system's default, in ms
 
   SimDesktop();
   ~SimDesktop();

@@ -30,7 +30,6 @@ Point Win32HookHost::cursor() {
 
 void Win32HookHost::sleep(int ms) { Sleep(ms < 0 ? 0 : static_cast<DWORD>(ms)); }
 
-uint32_t Win32HookHost::tickCount() { return GetTickCount(); }
 
 WindowId Win32HookHost::foreground() { return toWindowId(GetForegroundWindow()); }
 
@@ -49,6 +48,10 @@ bool Win32HookHost::className(WindowId w, char (&buffer)[ClassNameCapacity]) {
 WindowId Win32HookHost::parent(WindowId w) { return toWindowId(GetParent(toHwnd(w))); }
 
 int32_t Win32HookHost::screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+
+uint32_t Win32HookHost::now() { return static_cast<uint32_t>(GetTickCount()); }
+
+uint32_t Win32HookHost::doubleClickTime() { return static_cast<uint32_t>(GetDoubleClickTime()); }
 
 HookHandle Win32HookHost::installHook(HookKind kind) {
   int id = 0;

@@ -30,11 +30,12 @@ class Win32HookHost final : public HookHost {
   void setCursor(Point p) override;
   Point cursor() override;
   void sleep(int ms) override;
-  uint32_t tickCount() override;
   WindowId foreground() override;
   bool className(WindowId w, char (&buffer)[ClassNameCapacity]) override;
   WindowId parent(WindowId w) override;
   int32_t screenHeight() override;
+  uint32_t now() override;
+  uint32_t doubleClickTime() override;
   HookHandle installHook(HookKind kind) override;
   bool removeHook(HookHandle handle) override;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -23,6 +24,23 @@ struct Bytes {
   bool more() const { return at < size; }
   uint8_t next() { return at < size ? data[at++] : 0; }
   int32_t coordinate(int32_t limit) { return static_cast<int32_t>((next() << 8 | next()) % limit); }
+  // Any 32-bit value: the option may come from any caller of InstallHook. Often a small one,
+  // so that the switches among the options still take their 0 and 1, and often one near
+  // either end of the range, where sums and differences of two options overflow.
+  int32_t optionValue() {
+    constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    switch (next() % 4) {
+      case 0: return static_cast<int8_t>(next());
+      case 1: return Min + coordinate(65536);
+      case 2: return Max - coordinate(65536);
+      default: {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v = v << 8 | next();
+        return static_cast<int32_t>(v);
+      }
+    }
+  }
 };
 
 }  // namespace
@@ -59,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 5: {
         const int id = optionIds[in.next() % 17];
         // A frozen pointer would only stall the story; every other value goes.
-        d.option(id, id == 209 ? 0 : static_cast<int8_t>(in.next()));
+        d.option(id, id == 209 ? 0 : in.optionValue());
         break;
       }
       case 6: {

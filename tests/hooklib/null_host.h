@@ -14,7 +14,6 @@ class NullHost : public HookHost {
   void setCursor(Point p) override { pointer = p; }
   Point cursor() override { return pointer; }
   void sleep(int) override {}
-  uint32_t tickCount() override { return 0; }
   WindowId foreground() override { return 0x100010; }
   bool className(WindowId w, char (&buffer)[ClassNameCapacity]) override {
     if (w == 0) return false;
@@ -24,10 +23,13 @@ class NullHost : public HookHost {
   }
   WindowId parent(WindowId) override { return 0; }
   int32_t screenHeight() override { return 768; }
+  uint32_t now() override { return time; }
+  uint32_t doubleClickTime() override { return 500; }
   HookHandle installHook(HookKind kind) override { return 100 + static_cast<int>(kind); }
   bool removeHook(HookHandle) override { return true; }
 
   Point pointer{};
+  uint32_t time = 0;
   long posts = 0;
 };
 

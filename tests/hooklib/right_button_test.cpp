@@ -2,6 +2,9 @@
 // drag that becomes a selection, the replayed drag, and the right double click.
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <ostream>
+
 #include "tests/hooklib/gesture_fixture.h"
 
 namespace pointseek::sim::testing {
@@ -17,7 +20,7 @@ class RightButton : public GestureTest {
   void SetUp() override {
     GestureTest::SetUp();
     options({{opt::RightClick, 1}, {opt::RightSelectSearch, 1}});
-    at(500, 500);  // away from (0, 0), which counts as the previous right release
+    at(500, 500);
     d.clearTrace();
   }
 };
@@ -114,17 +117,52 @@ TEST_F(RightButton, OtherDragsAreReplayedAsRightDragsFromThePressPoint) {
   }
 }
 
-TEST_F(RightButton, ClickAtThePreviousReleaseIsADoubleClickHoweverLate) {
+// The second click of a pair at the previous release point; the simulated system's
+// double-click time is 500 ms.
+struct SecondClickCase {
+  int64_t pause;  // from the first release to the second press
+  int64_t hold;   // from the second press to its release
+  bool doubleClick;
+  friend void PrintTo(const SecondClickCase& c, std::ostream* os) {
+    *os << "pause " << c.pause << " ms, hold " << c.hold << " ms";
+  }
+};
+
+class SecondRightClick : public RightButton,
+                         public ::testing::WithParamInterface<SecondClickCase> {};
+
+TEST_P(SecondRightClick, IsADoubleClickOnlyWithinTheDoubleClickTime) {
+  const SecondClickCase c = GetParam();
   clickRight(300, 500);
-  d.wait(60000);
+  d.wait(c.pause);
   d.clearTrace();
-  clickRight(303, 497);
-  // The Esc also ends the key capture the first click's prompt had started.
-  EXPECT_THAT(events(), ElementsAre("event 100 0", "event 2200 0"));
-  EXPECT_THAT(lines("inject"), ElementsAre("inject key 27 down", "inject key 27 up"));
-  EXPECT_THAT(lines("sleep"), ElementsAre("sleep 50", "sleep 50"));
-  EXPECT_THAT(deliveries(), ElementsAre("deliver browser key 27 down", "deliver browser key 27 up"));
+  d.move(303, 497);
+  d.press(MouseButton::Right);
+  d.wait(c.hold);
+  d.release(MouseButton::Right);
+  if (c.doubleClick) {
+    // The Esc also ends the key capture the first click's prompt had started.
+    EXPECT_THAT(events(), ElementsAre("event 100 0", "event 2200 0"));
+    EXPECT_THAT(lines("inject"), ElementsAre("inject key 27 down", "inject key 27 up"));
+    EXPECT_THAT(lines("sleep"), ElementsAre("sleep 50", "sleep 50"));
+    EXPECT_THAT(deliveries(),
+                ElementsAre("deliver browser key 27 down", "deliver browser key 27 up"));
+  } else {
+    // A click of its own: the page gets it and its menu opens, nothing presses Esc.
+    EXPECT_THAT(events(), ElementsAre("event 2001 browser", "event 5300 0", "event 100 0"));
+    EXPECT_THAT(deliveries(), ElementsAre("deliver page press right 303 497",
+                                          "deliver page release right 303 497"));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondRightClick,
+                         ::testing::Values(SecondClickCase{0, 0, true},
+                                           SecondClickCase{499, 0, true},
+                                           // A press in time stays one, however long held.
+                                           SecondClickCase{499, 2000, true},
+                                           SecondClickCase{500, 0, false},
+                                           SecondClickCase{501, 0, false},
+                                           SecondClickCase{60000, 0, false}));
 
 TEST_F(RightButton, ADoubleClickReleaseEndsTheGestureItsPressStarted) {
   clickRight(300, 500);
@@ -140,9 +178,12 @@ TEST_F(RightButton, ADoubleClickReleaseEndsTheGestureItsPressStarted) {
   EXPECT_THAT(d.heldButtons(), IsEmpty());
 }
 
-TEST_F(RightButton, TheFirstClickNearTheOriginIsADoubleClick) {
+// Before the first right release there is no previous one to pair with, not even at (0, 0).
+TEST_F(RightButton, TheFirstClickNearTheOriginIsAPlainClick) {
   clickRight(3, 4);
-  EXPECT_THAT(events(), ElementsAre("event 2200 0"));
+  EXPECT_THAT(events(), ElementsAre("event 2001 browser", "event 100 0"));
+  EXPECT_THAT(deliveries(), ElementsAre("deliver browser press right 3 4",
+                                        "deliver browser release right 3 4"));
 }
 
 // A drag that synthesised a button must end it, wherever and however it is released.
