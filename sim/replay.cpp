@@ -115,9 +115,10 @@ struct Player {
     // Every top-level window of every running program is sent the end of the session.
     for (SimProgram* p : sim.programs()) {
       SimWindowSystem& ws = p->windows();
-      ws.addTask([this, &ws] {
-        for (const WindowId w : d.windows()) {
-          if (!ws.isOurs(w) || d.parent(w) != 0) continue;
+      // The task runs later, on the program's thread: it holds the desktop, not this player.
+      ws.addTask([&desk = d, &ws] {
+        for (const WindowId w : desk.windows()) {
+          if (!ws.isOurs(w) || desk.parent(w) != 0) continue;
           if (ui::Window* obj = ws.objectOf(w)) obj->windowProc(ui::wm::EndSession, 1, 0);
         }
       });
