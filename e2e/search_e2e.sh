@@ -201,13 +201,6 @@ sleep 0.3
 free_sweep "before the program starts"
 
 # --- pixels of a screenshot ----------------------------------------------------------------
-pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
-# The number of blue pixels in the rectangle W x H at (X, Y); the text is smoothed, so its
-# blue runs through paler shades to white.
-count_blue() {
-  convert "$1" -crop "$4x$5+$2+$3" +repage -fx '(b > 0.6 && r < 0.6 && g < 0.6) ? 1 : 0' \
-    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
-}
 
 # A navigation of the browser control can stall the program's thread for about three seconds
 # under Wine here (Wine fails to start its RPC service, and says so); it does so right after

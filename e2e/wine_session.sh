@@ -152,3 +152,12 @@ session_boot_prefix() {
 }
 
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# pixel PNG X Y: the colour at (X, Y), as srgb(R,G,B).
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
+# The number of blue pixels in the rectangle W x H at (X, Y); the text is smoothed, so its
+# blue runs through paler shades to white.
+count_blue() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -fx '(b > 0.6 && r < 0.6 && g < 0.6) ? 1 : 0' \
+    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}

@@ -343,6 +343,37 @@ Function un.OptionsPageLeave
   ${EndIf}
 FunctionEnd
 
+; The message hook loaded the hook library into other programs (this one too, when it was
+; started while PointSeek ran); each lets it go once it handles a message after the hooks
+; are gone, so the file is tried again for a moment, with a message to every window between.
+; A library still in use is moved out of the install folder, which can then go, and is
+; removed at the next start of Windows (Wine's desktop process never lets it go; there the
+; file goes when that process ends).
+Function un.RemoveHookLibrary
+  StrCpy $1 0
+  ${Do}
+    Delete "$INSTDIR\PointSeekHook.dll"
+    ${IfNot} ${FileExists} "$INSTDIR\PointSeekHook.dll"
+      Return
+    ${EndIf}
+    ${If} $1 >= 8
+      ${ExitDo}
+    ${EndIf}
+    System::Call 'user32::SendMessageTimeout(p 0xffff, i ${WM_NULL}, p 0, p 0, i 2, i 100, *p .r2)'
+    Sleep 250
+    IntOp $1 $1 + 1
+  ${Loop}
+  GetTempFileName $2
+  Delete $2
+  ClearErrors
+  Rename "$INSTDIR\PointSeekHook.dll" $2
+  ${If} ${Errors}
+    Delete /REBOOTOK "$INSTDIR\PointSeekHook.dll"
+  ${Else}
+    Delete /REBOOTOK $2
+  ${EndIf}
+FunctionEnd
+
 Section "Uninstall"
   Call un.EndRunningProgram
   ${If} $0 = 0
@@ -351,9 +382,8 @@ Section "Uninstall"
     Abort
   ${EndIf}
 
-  ; The hook library can stay loaded in other programs for a moment after the hooks are gone.
   Delete /REBOOTOK "$INSTDIR\PointSeek.exe"
-  Delete /REBOOTOK "$INSTDIR\PointSeekHook.dll"
+  Call un.RemoveHookLibrary
   Delete "$INSTDIR\SearchButtonData_ForBaidu.txt"
   Delete "$INSTDIR\SearchButtonData_ForQQ.txt"
   Delete "$INSTDIR\SearchButtonData_For360.txt"
@@ -363,7 +393,7 @@ Section "Uninstall"
   Delete "$INSTDIR\readme.txt"
   Delete "$INSTDIR\Uninstall.exe"
   ; Only when empty: files the user put there stay.
-  RMDir "$INSTDIR"
+  RMDir /REBOOTOK "$INSTDIR"
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
 
   !insertmacro REMOVE_RUN_VALUE HKCU
