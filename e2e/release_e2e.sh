@@ -121,9 +121,11 @@ bar_visible() { popups | awk '$1 == "#32770" && ("," $8 ",") ~ /,1001,/ { found 
 # The read-me is opened through the shell's .txt association, pointed at the recorder.
 OPEN_LOG="$SESSION_RUN/open.log"
 TXT_HANDLER="\"$(winpath "$TOOLS/urlrecorder.exe")\" --log \"$(winpath "$OPEN_LOG")\" \"%1\""
-wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1 &&
-  wine reg add 'HKCR\txtfile\shell\open\command' /ve /d "$TXT_HANDLER" /f >/dev/null 2>&1 ||
-  { echo "FAIL: could not register the .txt handler"; exit 1; }
+if ! wine reg add 'HKCR\.txt' /ve /d txtfile /f >/dev/null 2>&1 ||
+  ! wine reg add 'HKCR\txtfile\shell\open\command' /ve /d "$TXT_HANDLER" /f >/dev/null 2>&1; then
+  echo "FAIL: could not register the .txt handler"
+  exit 1
+fi
 # Decoys: values beside the program's in both Run keys, which the uninstaller must leave.
 wine reg add "$USER_RUN" /v Other /d 'C:\other.exe' /f >/dev/null 2>&1
 wine reg add "$MACHINE_RUN" /v Other /d 'C:\other.exe' /f >/dev/null 2>&1
@@ -243,7 +245,9 @@ if wait_for 30 "bar with the engines" bar_shows_engines >/dev/null; then
 else
   fail "started in the system folder, the installed program's bar shows no engines (${ENGINE_PIXELS:-no} blue pixels; $SHOT)"
 fi
-# "简介", as the tray menu sends it.
+# "简介", as the tray menu sends it. Wine's shell finds a bare "readme.txt" in the program's
+# folder as well, so this shows that the read-me opens, not which name the program gave the
+# shell; the scenario data_beside_program pins that.
 probe command "$FRAME" - 32782 || fail "could not send the read-me command"
 readme_opened() { grep -qxF "open $INSTALLED\\readme.txt" "$OPEN_LOG" 2>/dev/null; }
 if wait_for 15 "read-me launch" readme_opened >/dev/null; then
@@ -283,7 +287,7 @@ else
   fail "after 40 s the install folder or the uninstall entry is still there"
   find "$INSTALLED_UNIX" 2>/dev/null | sed 's/^/    /'
 fi
-[ -e "$LNK" ] && fail "the shortcut $LNK is still there" || pass "the shortcut is gone"
+if [ -e "$LNK" ]; then fail "the shortcut $LNK is still there"; else pass "the shortcut is gone"; fi
 expect_value "$USER_RUN" PointSeek "" "the user's Run value is gone"
 expect_value "$MACHINE_RUN" PointSeek "" "the machine's Run value is gone"
 expect_value "$USER_RUN" Other 'REG_SZ C:\other.exe' "another program's value in the user's Run key stays"
@@ -313,8 +317,11 @@ if wait_for 40 "removal of the all-users install" all_uninstalled >/dev/null; th
 else
   fail "all users: after 40 s the folder or the uninstall entry is still there"
 fi
-[ -e "$COMMON_PROGRAMS/PointSeek.lnk" ] && fail "all users: the shortcut is still there" ||
+if [ -e "$COMMON_PROGRAMS/PointSeek.lnk" ]; then
+  fail "all users: the shortcut is still there"
+else
   pass "all users: the shortcut is gone"
+fi
 if key_exists "$SETTINGS_KEY" || key_exists 'HKCU\Software\Larkspur'; then
   fail "/REMOVESETTINGS: the settings key is still there"
 else
