@@ -111,6 +111,13 @@ expect_value() {
 unix_of() { wine winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 windows_env() { wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r'; }
 
+# within SECONDS PASSED FAILED COMMAND...: PASSED once COMMAND succeeds, FAILED at the deadline.
+within() {
+  local secs=$1 passed=$2 failed=$3
+  shift 3
+  if wait_for "$secs" "$passed" "$@" >/dev/null; then pass "$passed"; else fail "$failed"; fi
+}
+
 alive() { kill -0 "$1" 2>/dev/null; }
 ended() { ! alive "$1"; }
 frame_exists() { probe exists "$FRAME" - >/dev/null; }
@@ -256,11 +263,8 @@ else
   fail "\"简介\" opened '$(tr -d '\r' <"$OPEN_LOG" 2>/dev/null)', not $INSTALLED\\readme.txt"
 fi
 probe command "$FRAME" - 57665 || fail "could not send the exit command"
-if wait_for 30 "end of the program after the exit command" ended "$FIRST" >/dev/null; then
-  pass "the exit command ends the installed program"
-else
-  fail "the installed program still runs 30 s after the exit command"
-fi
+within 30 "the exit command ends the installed program" \
+  "the installed program still runs 30 s after the exit command" ended "$FIRST"
 expect_value "$MACHINE_RUN" PointSeek "REG_SZ $INSTALLED_EXE" \
   "at exit the program writes its start-with-Windows entry as its installed path"
 
@@ -273,11 +277,8 @@ SECOND=$LAST_PID
 wait_for 30 "bar" bar_visible >/dev/null || echo "note: the bar did not show in the second run"
 wine "$INSTALLED_UNIX/Uninstall.exe" /S >"$OUT/uninstall.out" 2>&1 &
 # The uninstaller runs on from a copy of itself, so its end is seen in what it removes.
-if wait_for 40 "end of the running program" ended "$SECOND" >/dev/null; then
-  pass "the uninstaller ends the running program"
-else
-  fail "the program still runs 40 s after the uninstaller started"
-fi
+within 40 "the uninstaller ends the running program" \
+  "the program still runs 40 s after the uninstaller started" ended "$SECOND"
 expect_value "$SETTINGS_KEY" Option_Short "REG_DWORD 0x5" \
   "the program saved its settings on the way out (its exit command, not a kill)"
 uninstalled() { [ ! -e "$INSTALLED_UNIX" ] && ! key_exists "$USER_UNINSTALL"; }
@@ -312,11 +313,8 @@ expect_value "$MACHINE_RUN" PointSeek "" "all users: without the option no Run v
 
 timeout 60 wine "$ALL_UNIX/Uninstall.exe" /S /REMOVESETTINGS >"$OUT/uninstall2.out" 2>&1
 all_uninstalled() { [ ! -e "$ALL_UNIX" ] && ! key_exists "$MACHINE_UNINSTALL"; }
-if wait_for 40 "removal of the all-users install" all_uninstalled >/dev/null; then
-  pass "all users: the uninstaller removes the folder in Program Files and the machine's uninstall entry"
-else
-  fail "all users: after 40 s the folder or the uninstall entry is still there"
-fi
+within 40 "all users: the uninstaller removes the folder in Program Files and the machine's uninstall entry" \
+  "all users: after 40 s the folder or the uninstall entry is still there" all_uninstalled
 if [ -e "$COMMON_PROGRAMS/PointSeek.lnk" ]; then
   fail "all users: the shortcut is still there"
 else
