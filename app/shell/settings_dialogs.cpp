@@ -81,6 +81,9 @@ int32_t ListIndexOf(const SettingsList& list, int32_t value) {
 }
 
 int32_t ListValueOf(const SettingsList& list, int32_t index, int32_t current) {
+  // A list left without a selection keeps the setting, whatever its mapping: the user chose
+  // nothing, and -1 is no value any item offers.
+  if (index < 0) return current;
   if (list.values.empty()) return index;
   if (index < 0 || static_cast<size_t>(index) >= list.values.size()) return current;
   return list.values[static_cast<size_t>(index)];

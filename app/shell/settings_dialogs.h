@@ -30,7 +30,8 @@ struct SettingsPush {
 // outside the list then selects nothing), else the item mapped to it, or -1.
 int32_t ListIndexOf(const SettingsList& list, int32_t value);
 // The setting after the dialog: the value of the item at `index`; `current` where the
-// index has no value (no selection, or an item outside the mapping).
+// index has no value (no selection, or an item outside the mapping). An item the user
+// picked is stored even when it is empty, where value = index.
 int32_t ListValueOf(const SettingsList& list, int32_t index, int32_t current);
 
 // A modal dialog of lists, exchanged by item index in the order of `lists`.

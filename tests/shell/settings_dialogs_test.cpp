@@ -232,6 +232,56 @@ TEST_F(SettingsDialogs, AMappedListLeftWithoutSelectionKeepsItsSetting) {
   EXPECT_EQ(settingsValue("Option_StartWinDelayTime")->number, 250);
 }
 
+// A list that shows no item for its setting's value, where value = index: untouched, the
+// setting stays as it was (the library is told that value again); an item the user picks
+// is stored.
+struct UnshownCase {
+  DialogOnMenu dialog;
+  int list;
+  const char* setting;
+  int32_t stored;
+  int choice;             // -1: the list is left alone
+  const char* push;       // the hook line of the setting after OK, or nullptr
+  int32_t afterwards;     // the setting after OK
+  bool savedAtExit;
+};
+
+class UnshownValue : public SettingsDialogs, public ::testing::WithParamInterface<UnshownCase> {};
+
+TEST_P(UnshownValue, StaysUnlessTheUserPicksAnItem) {
+  const UnshownCase& c = GetParam();
+  begin(provision(c.setting, c.stored));
+  open(c.dialog);
+  ASSERT_EQ(shownIndex(c.dialog, c.list), -1);
+  if (c.choice >= 0) play("choose " + std::to_string(c.list) + " " + std::to_string(c.choice) + "\n");
+  clearTrace();
+  play("ok\n");
+  if (c.push) EXPECT_TRUE(has(c.push)) << c.setting;
+  for (const std::string& l : lines("hook 10 "))
+    EXPECT_FALSE(l.ends_with(" -1")) << l << ": a number no item offers reached the library";
+  exitThroughTrayMenu();
+  const auto saved = settingsValue(c.setting);
+  if (c.savedAtExit) {
+    ASSERT_TRUE(saved) << c.setting;
+    EXPECT_EQ(saved->number, c.afterwards) << c.setting;
+  } else {
+    EXPECT_EQ(saved, RegistryValue::ofNumber(c.stored)) << "as provisioned";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, UnshownValue,
+    ::testing::Values(
+        UnshownCase{RButton, 1000, "Option_RButtonClick", 9, -1, "hook 10 1 9", 9, false},
+        UnshownCase{RButton, 1000, "Option_RButtonClick", 9, 0, "hook 10 1 0", 0, false},
+        UnshownCase{NavBrowser, 1004, "Option_SearchButtonTip", 4, -1, nullptr, 4, true},
+        UnshownCase{SmartBrowser, 1006, "Option_SmartBrowser", 2, -1, "hook 10 100 2", 2, true},
+        UnshownCase{SmartBrowser, 1007, "Option_ClickLinkExitSmartBrowser", -5, -1, "hook 10 102 -5", -5, true},
+        UnshownCase{SearchBar, 1014, "Option_RightClick", 5, -1, "hook 10 304 5", 5, true},
+        UnshownCase{SearchBar, 1014, "Option_RightClick", 5, 0, "hook 10 304 0", 0, true},
+        UnshownCase{SearchBar, 1013, "Option_LeftSelectMiddleClick", 7, 2, "hook 10 302 2", 2, true},
+        UnshownCase{SearchBar, 1017, "Option_SearchurlBar_IE", 3, -1, nullptr, 3, true}));
+
 TEST_F(SettingsDialogs, ChangesReachTheRegistryOnlyAtExit) {
   begin();
   open(SmartBrowser);
