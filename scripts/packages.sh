@@ -1,9 +1,12 @@
 # Debian packages the builds and tests need, and a helper that installs the missing ones.
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh, test.sh and release.sh.
 
 BUILD_PACKAGES=(cmake make g++ libgtest-dev libbenchmark-dev)
+# The release files (release.sh) and the installer's Wine check need the installer maker and,
+# to read the zip back, unzip.
+RELEASE_PACKAGES=(g++-mingw-w64-x86-64 nsis unzip)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine64 xvfb xdotool x11-apps imagemagick
-                  fonts-wqy-microhei locales)
+                  fonts-wqy-microhei locales nsis unzip)
 
 missing_packages() {
   local p

@@ -353,6 +353,13 @@ StepAction parseCwd(const Args& a, ParseContext&) {
   return step::Cwd{a.at(0).value};
 }
 
+StepAction parseProgramDir(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  if (a.at(0).value.empty()) fail("programdir: the folder must not be empty");
+  return step::ProgramDir{a.at(0).value};
+}
+
 StepAction parseClipboard(const Args& a, ParseContext&) {
   a.expectCount(1, 2);
   a.expectNoKeys();
@@ -450,7 +457,7 @@ constexpr Verb verbs[] = {
     {"menu", parseMenu},       {"ok", parseOk},           {"cancel", parseCancel},
     {"choose", parseChoose},   {"status", parseStatus},   {"click", parseClick},
     {"searchbox", parseSearchBox}, {"post", parsePost},     {"endsession", parseEndSession},
-    {"hooktimeout", parseHookTimeout},
+    {"hooktimeout", parseHookTimeout}, {"programdir", parseProgramDir},
 };
 
 StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {

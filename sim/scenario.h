@@ -99,6 +99,9 @@ struct Deny {
 struct Cwd {
   std::string directory;  // as written; relative to the scenario file's folder
 };
+struct ProgramDir {
+  std::string directory;  // as written; relative to the scenario file's folder
+};
 struct Clipboard {
   enum class Kind { Text, Image, Busy } kind = Kind::Text;
   std::string text;  // GBK bytes
@@ -136,7 +139,7 @@ struct EndSession {};  // the system ends the user's session
 using StepAction = std::variant<step::Screen, step::Window, step::Foreground, step::Command,
                                 step::Move, step::Button, step::Wheel, step::Key, step::Retrieve,
                                 step::Wait, step::Browser, step::PageText, step::Link,
-                                step::Start, step::Registry, step::Deny, step::Cwd,
+                                step::Start, step::Registry, step::Deny, step::Cwd, step::ProgramDir,
                                 step::Clipboard, step::Tray, step::Menu, step::Answer,
                                 step::Choose, step::Status, step::Click,
                                 step::SearchBox, step::Post, step::EndSession, step::HookTimeout>;

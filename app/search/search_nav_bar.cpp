@@ -46,7 +46,7 @@ bool holdsAddressDot(const std::string& text) { return text.find('.', 1) != std:
 
 CSearchNavBar::CSearchNavBar(ui::Platform& platform)
     : Dialog(platform.windows, res::BarDialog, "bar"),
-      SearchNavState(SearchPorts{platform.shell, platform.codePage, platform.files}),
+      SearchNavState(SearchPorts{platform.shell, platform.codePage, platform.files, platform.process}),
       platform_(platform) {}
 
 int CSearchNavBar::buttonCount() const {

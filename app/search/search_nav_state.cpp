@@ -6,6 +6,7 @@
 #include "app/search/button_data.h"
 #include "app/search/providers.h"
 #include "app/search/search_url.h"
+#include "app/ui/data_files.h"
 
 namespace pointseek {
 
@@ -44,8 +45,9 @@ std::string SearchNavState::EncodeGb2312(std::string text) const {
 void SearchNavState::LoadButtonData() {
   const search::SearchProvider* provider = search::findProvider(m_nProvider);
   if (provider == nullptr) return;
-  if (!ports_.files.exists(provider->buttonDataFile)) return;
-  std::string data = ports_.files.readWhole(provider->buttonDataFile, search::ButtonDataCapacity);
+  const std::optional<std::string> file = ui::findDataFile(ports_.files, ports_.process, provider->buttonDataFile);
+  if (!file) return;
+  std::string data = ports_.files.readWhole(*file, search::ButtonDataCapacity);
   if (data.size() > search::ButtonDataCapacity) data.resize(search::ButtonDataCapacity);
 
   m_arrButtonNames.clear();

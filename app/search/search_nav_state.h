@@ -10,6 +10,7 @@
 
 #include "app/ui/code_page.h"
 #include "app/ui/files.h"
+#include "app/ui/ports.h"
 #include "app/ui/shell.h"
 #include "hooklib/types.h"
 
@@ -29,6 +30,7 @@ struct SearchPorts {
   ui::Shell& shell;
   ui::CodePage& codePage;
   ui::Files& files;
+  ui::ProcessInfo& process;  // the program's folder, where the data files are looked for next
 };
 
 class SearchNavState {

@@ -6,6 +6,7 @@
 #include "app/shell/settings_store.h"
 #include "app/timers/taskbar.h"
 #include "app/ui/canvas.h"
+#include "app/ui/data_files.h"
 #include "hooklib/protocol.h"
 #include "resources/resource_ids.h"
 
@@ -197,7 +198,9 @@ std::intptr_t CMainFrame::OnHomePage(std::intptr_t, std::intptr_t) {
 }
 
 std::intptr_t CMainFrame::OnReadme(std::intptr_t, std::intptr_t) {
-  platform_.shell.open(handle(), "readme.txt");
+  // Found in neither place, the relative name still goes to the shell, which says so itself.
+  constexpr const char* Readme = "readme.txt";
+  platform_.shell.open(handle(), ui::findDataFile(platform_.files, platform_.process, Readme).value_or(Readme));
   return 0;
 }
 

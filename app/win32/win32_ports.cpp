@@ -111,9 +111,17 @@ bool Win32InstanceFlag::testAndSet() {
 }
 
 std::string Win32ProcessInfo::modulePath() {
-  char path[200] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  return std::string(path, length < sizeof path ? length : sizeof path - 1);
+  // The whole path: the data files are looked for in its folder, which a cut path would
+  // misname. The start-with-Windows entry cuts it to its own 199 characters.
+  std::string path(260, '\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size() || path.size() >= 32768) {
+      path.resize(length < path.size() ? length : 0);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
 }
 
 ui::WindowId Win32Desktop::findWindow(const char* className, const char* title) {

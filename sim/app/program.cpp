@@ -18,6 +18,9 @@ SimProgram::SimProgram(Simulation& sim, int id, Simulation::Entry entry)
       others_(sim.desktop()),
       input_(sim.desktop()),
       files_(sim.currentDirectory()) {
+  const std::string& module = sim.modulePath();
+  const std::size_t folderEnd = module.rfind('\\');
+  if (folderEnd != std::string::npos) files_.setProgramFolder(module.substr(0, folderEnd), sim.programDirectory());
   platform_.emplace(ui::Platform{*windows_, html_, sim.registry(), sim.clipboard(), sim.cursors(), hooks_,
                                  instance_, processInfo_, others_, input_, sim.shell(), codePage_, files_});
   sim.desktop().attachQueue(process_, windows_.get());

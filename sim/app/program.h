@@ -14,6 +14,7 @@
 #include "sim/app/simulation.h"
 #include "sim/app/window_system.h"
 #include "sim/ports/directory_files.h"
+#include "sim/ports/fixed_process_info.h"
 #include "sim/ports/iconv_code_page.h"
 
 namespace pointseek::sim {
@@ -58,7 +59,7 @@ class SimProgram {
   SimHtmlHost html_;
   SimHookLibrary hooks_;
   SimInstanceFlag instance_;
-  SimProcessInfo processInfo_;
+  FixedProcessInfo processInfo_;
   SimOtherWindows others_;
   SimInput input_;
   IconvCodePage codePage_;

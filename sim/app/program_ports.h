@@ -34,15 +34,6 @@ class SimInstanceFlag final : public ui::InstanceFlag {
   Simulation& sim_;
 };
 
-class SimProcessInfo final : public ui::ProcessInfo {
- public:
-  explicit SimProcessInfo(std::string path) : path_(std::move(path)) {}
-  std::string modulePath() override { return path_; }
-
- private:
-  std::string path_;
-};
-
 // Other programs' windows. A window without a rectangle reports an empty one at (0, 0).
 class SimOtherWindows final : public ui::Desktop {
  public:

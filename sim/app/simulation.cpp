@@ -25,7 +25,8 @@ Simulation::Simulation()
     : registry_([this](std::string line) { desk_.record(std::move(line)); }),
       clipboard_([this](std::string line) { desk_.record(std::move(line)); }),
       cursors_([this](std::string line) { desk_.record(std::move(line)); }),
-      cwd_(POINTSEEK_DATA_DIR) {
+      cwd_(POINTSEEK_DATA_DIR),
+      programDir_(POINTSEEK_DATA_DIR) {
   shell_.setListener([this](const Launch& l) { desk_.record("launch " + quoteGbk(l.address)); });
 }
 
@@ -42,6 +43,11 @@ Simulation::~Simulation() {
 void Simulation::setCurrentDirectory(const std::string& directory) {
   const std::filesystem::path p(directory);
   cwd_ = p.is_absolute() ? p : scenarioFolder_ / p;
+}
+
+void Simulation::setProgramDirectory(const std::string& directory) {
+  const std::filesystem::path p(directory);
+  programDir_ = p.is_absolute() ? p : scenarioFolder_ / p;
 }
 
 // ---- the program

@@ -85,6 +85,10 @@ class Simulation {
   // The current directory of programs started from now on; relative to the scenario's folder.
   void setCurrentDirectory(const std::string& directory);
   const std::filesystem::path& currentDirectory() const { return cwd_; }
+  // What the folder of the program file holds, for programs started from now on; relative
+  // to the scenario's folder. By default the delivered data files, as after an install.
+  void setProgramDirectory(const std::string& directory);
+  const std::filesystem::path& programDirectory() const { return programDir_; }
   void setModulePath(std::string ansi) { modulePath_ = std::move(ansi); }
   const std::string& modulePath() const { return modulePath_; }
 
@@ -135,6 +139,7 @@ class Simulation {
   uint64_t turnLimit_ = DefaultTurnLimit;
   std::filesystem::path scenarioFolder_ = ".";
   std::filesystem::path cwd_;
+  std::filesystem::path programDir_;
   std::string modulePath_ = DefaultModulePath;
   std::shared_ptr<Baton> baton_ = std::make_shared<Baton>();
   std::vector<std::unique_ptr<SimProgram>> programs_;

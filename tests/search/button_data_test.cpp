@@ -6,6 +6,7 @@
 
 #include "app/search/search_nav_state.h"
 #include "sim/ports/directory_files.h"
+#include "sim/ports/fixed_process_info.h"
 #include "sim/ports/iconv_code_page.h"
 #include "sim/ports/recording_shell.h"
 #include "tests/search/gbk_text.h"
@@ -125,7 +126,7 @@ std::string fileWithSecondSemicolonAt(std::size_t semicolonAt) {
 
 class BarWithFiles : public ::testing::Test {
  protected:
-  BarWithFiles() : files_(dir_.path()), bar_(SearchPorts{shell_, codePage_, files_}) {}
+  BarWithFiles() : files_(dir_.path()), bar_(SearchPorts{shell_, codePage_, files_, process_}) {}
 
   // Lists as a previous provider left them.
   void givePreviousLists() {
@@ -151,6 +152,7 @@ class BarWithFiles : public ::testing::Test {
   sim::RecordingShell shell_;
   sim::IconvCodePage codePage_;
   sim::DirectoryFiles files_;
+  sim::FixedProcessInfo process_{""};  // no program folder: the current directory only
   SearchNavState bar_;
 };
 
@@ -299,7 +301,8 @@ TEST(LoadButtonData, NeverWalksPastTheBufferWhateverThePortReturns) {
   sim::RecordingShell shell;
   sim::IconvCodePage codePage;
   OverlongFiles files(fileWithSecondSemicolonAt(ButtonDataCapacity + 10));
-  SearchNavState bar(SearchPorts{shell, codePage, files});
+  sim::FixedProcessInfo process{""};
+  SearchNavState bar(SearchPorts{shell, codePage, files, process});
   bar.LoadButtonData();
   EXPECT_EQ(bar.m_arrSearchUrls, (std::vector<std::string>{"http://a/"}));
 }

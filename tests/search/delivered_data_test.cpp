@@ -11,6 +11,7 @@
 #include "app/search/providers.h"
 #include "app/search/search_nav_state.h"
 #include "sim/ports/directory_files.h"
+#include "sim/ports/fixed_process_info.h"
 #include "sim/ports/iconv_code_page.h"
 #include "sim/ports/recording_shell.h"
 #include "tests/search/gbk_text.h"
@@ -76,7 +77,7 @@ namespace {
 
 class DeliveredButtonData : public ::testing::TestWithParam<SearchProvider> {
  protected:
-  DeliveredButtonData() : files_(DataDir), bar_(SearchPorts{shell_, codePage_, files_}) {
+  DeliveredButtonData() : files_(DataDir), bar_(SearchPorts{shell_, codePage_, files_, process_}) {
     bar_.m_nProvider = GetParam().index;
     bar_.LoadButtonData();
   }
@@ -86,6 +87,7 @@ class DeliveredButtonData : public ::testing::TestWithParam<SearchProvider> {
   sim::RecordingShell shell_;
   sim::IconvCodePage codePage_;
   sim::DirectoryFiles files_;
+  sim::FixedProcessInfo process_{""};  // no program folder: the current directory only
   SearchNavState bar_;
 };
 
@@ -176,7 +178,8 @@ TEST(DeliveredButtonDataSet, UsesEachMarkerWhereItsEngineExpectsIt) {
     sim::RecordingShell shell;
     sim::IconvCodePage codePage;
     sim::DirectoryFiles files(DataDir);
-    SearchNavState bar(SearchPorts{shell, codePage, files});
+    sim::FixedProcessInfo process{""};
+    SearchNavState bar(SearchPorts{shell, codePage, files, process});
     bar.m_nProvider = provider.index;
     bar.LoadButtonData();
     for (std::size_t k = 1; k < bar.m_arrSearchUrls.size(); ++k) {

@@ -4,6 +4,7 @@
 
 #include "app/search/search_nav_state.h"
 #include "sim/ports/directory_files.h"
+#include "sim/ports/fixed_process_info.h"
 #include "sim/ports/iconv_code_page.h"
 #include "sim/ports/recording_shell.h"
 #include "tests/search/gbk_text.h"
@@ -18,7 +19,7 @@ constexpr WindowId BarWindow = 0x4D2;
 // A bar with a start page and one search button per marker, as a button data file gives.
 class BarFixture {
  public:
-  BarFixture() : bar_(SearchPorts{shell_, codePage_, files_}) {
+  BarFixture() : bar_(SearchPorts{shell_, codePage_, files_, process_}) {
     bar_.setLaunchOwner(BarWindow);
     bar_.m_arrButtonNames = {"home", "utf8", "gb2312", "gbk"};
     bar_.m_arrSearchUrls = {"https://home.test/", "https://s.test/s?wd=UTF8",
@@ -32,6 +33,7 @@ class BarFixture {
   sim::RecordingShell shell_;
   sim::IconvCodePage codePage_;
   sim::DirectoryFiles files_;
+  sim::FixedProcessInfo process_{""};  // no program folder: the current directory only
   SearchNavState bar_;
 };
 

@@ -119,5 +119,22 @@ TEST(DirectoryFiles, ReadsAtMostTheLimit) {
   }
 }
 
+TEST(DirectoryFiles, ReadsFullPathsInTheProgramFolderFromItsDirectory) {
+  TempDir cwd;
+  TempDir program;
+  program.write("readme.txt", "r");
+  std::filesystem::create_directory(program.path() / "sub");
+  program.write("sub/a.txt", "a");
+  DirectoryFiles files(cwd.path());
+  files.setProgramFolder("C:\\Program Files\\PointSeek", program.path());
+  EXPECT_TRUE(files.exists("C:\\Program Files\\PointSeek\\readme.txt"));
+  EXPECT_TRUE(files.exists("c:\\PROGRAM FILES\\pointseek\\readme.txt")) << "Windows ignores the case of the folder";
+  EXPECT_EQ(files.readWhole("C:\\Program Files\\PointSeek\\sub\\a.txt", 10), "a");
+  EXPECT_FALSE(files.exists("readme.txt")) << "a relative name is the current directory's";
+  EXPECT_FALSE(files.exists("C:\\Program Files\\PointSeekOld\\readme.txt"));
+  EXPECT_FALSE(files.exists("D:\\readme.txt"));
+  EXPECT_EQ(files.readWhole("D:\\readme.txt", 10), "");
+}
+
 }  // namespace
 }  // namespace pointseek::sim

@@ -6,6 +6,7 @@
 
 #include "app/search/search_nav_state.h"
 #include "sim/ports/directory_files.h"
+#include "sim/ports/fixed_process_info.h"
 #include "sim/ports/iconv_code_page.h"
 #include "sim/ports/recording_shell.h"
 #include "tests/search/gbk_text.h"
@@ -27,7 +28,8 @@ class BuildSearchUrlTest : public ::testing::TestWithParam<UrlCase> {
   sim::RecordingShell shell_;
   sim::IconvCodePage codePage_;
   sim::DirectoryFiles files_;
-  SearchNavState bar_{SearchPorts{shell_, codePage_, files_}};
+  sim::FixedProcessInfo process_{""};  // no program folder: the current directory only
+  SearchNavState bar_{SearchPorts{shell_, codePage_, files_, process_}};
 };
 
 TEST_P(BuildSearchUrlTest, PutsTheEncodedTextInPlaceOfTheMarker) {
@@ -81,7 +83,8 @@ class EncodersTest : public ::testing::TestWithParam<EncodeCase> {
   sim::RecordingShell shell_;
   sim::IconvCodePage codePage_;
   sim::DirectoryFiles files_;
-  SearchNavState bar_{SearchPorts{shell_, codePage_, files_}};
+  sim::FixedProcessInfo process_{""};  // no program folder: the current directory only
+  SearchNavState bar_{SearchPorts{shell_, codePage_, files_, process_}};
 };
 
 TEST_P(EncodersTest, Utf8) { EXPECT_EQ(bar_.EncodeUtf8(GetParam().text), GetParam().utf8); }

@@ -19,9 +19,13 @@ using ::testing::IsEmpty;
 class Provider : public SearchUi {
  protected:
   // The tests' own button data files: Baidu and QQ with entries, 360 with none, and no
-  // file for the other three.
-  void startWithFixtures(int32_t showCompany = 0) {
+  // file for the other three, in the current directory and in the program's folder alike.
+  void useFixtureFiles() {
     sim.setCurrentDirectory(SEARCH_UI_DATA_DIR "/providers");
+    sim.setProgramDirectory(SEARCH_UI_DATA_DIR "/providers");
+  }
+  void startWithFixtures(int32_t showCompany = 0) {
+    useFixtureFiles();
     showsCompany(showCompany);
     startAndSettle();
   }
@@ -226,7 +230,7 @@ TEST_F(Provider, NoPointerMoveGetsThroughForSixSecondsAfterTheLastChoice) {
 }
 
 TEST_F(Provider, StartUpAppliesTheSavedProvider) {
-  sim.setCurrentDirectory(SEARCH_UI_DATA_DIR "/providers");
+  useFixtureFiles();
   sim.registry().preset(ui::RegistryRoot::CurrentUser, SettingsKeyPath, "Option_UrlSite", RegistryValue::ofNumber(1));
   showsCompany(1);
   startProgram();
@@ -239,7 +243,7 @@ TEST_F(Provider, StartUpAppliesTheSavedProvider) {
 TEST_F(Provider, AnUnknownSavedProviderKeepsTheTipSizeItHad) {
   // A saved index outside the table names no size and no file: the tip keeps its 0 x 0,
   // the bar its empty lists, and the browser goes nowhere.
-  sim.setCurrentDirectory(SEARCH_UI_DATA_DIR "/providers");
+  useFixtureFiles();
   sim.registry().preset(ui::RegistryRoot::CurrentUser, SettingsKeyPath, "Option_UrlSite", RegistryValue::ofNumber(9));
   showsCompany(1);
   startProgram();

@@ -178,6 +178,7 @@ TEST(ScenarioParser, ReadsTheTrayProgramsVerbs) {
   EXPECT_EQ(text.text, "\xC2\xB7\xBE\xB6");
   EXPECT_EQ(only<step::Deny>("deny HKLM").hive, Hive::LocalMachine);
   EXPECT_EQ(only<step::Cwd>("cwd \"../my data\"").directory, "../my data");
+  EXPECT_EQ(only<step::ProgramDir>("programdir \"../my program\"").directory, "../my program");
   const auto clip = only<step::Clipboard>("clipboard text \"词\"");
   EXPECT_EQ(clip.kind, step::Clipboard::Kind::Text);
   EXPECT_EQ(clip.text, "\xB4\xCA");
@@ -225,6 +226,9 @@ TEST(ScenarioParser, RefusesMalformedProgramVerbs) {
       {"deny HKU", "HKCU or HKLM"},
       {"cwd", "expected 1 arguments"},
       {"cwd \"\"", "must not be empty"},
+      {"programdir", "expected 1 arguments"},
+      {"programdir \"\"", "must not be empty"},
+      {"programdir a b", "expected 1 arguments"},
       {"clipboard text", "needs its"},
       {"clipboard image \"x\"", "only text takes"},
       {"clipboard sound", "text, image or busy"},
