@@ -7,6 +7,11 @@ inline constexpr int AboutDialog = 100;
 inline constexpr int MainTemplate = 128;  // menu, accelerators, icon and template string
 inline constexpr int AppIcon = 128;
 inline constexpr int TrayMenu = 151;
+// The settings dialogs (resource type dialog; the numbers of the cursors below are another type's).
+inline constexpr int RButtonSettingsDialog = 152;
+inline constexpr int NavBrowserSettingsDialog = 160;
+inline constexpr int SmartBrowserSettingsDialog = 161;
+inline constexpr int SearchBarSettingsDialog = 163;
 // Prompt cursors, 32 x 32 with the hot spot at the top-left pixel.
 inline constexpr int CursorSiteGuide = 145;   // arrow, "网址导航" in green
 inline constexpr int CursorWordSearch = 146;  // arrow, "选词搜索" in blue

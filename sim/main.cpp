@@ -1,5 +1,6 @@
-// pointseek-sim FILE: replays a scenario on the simulated desktop, with the tray program
-// when the scenario starts it, and prints the trace.
+// pointseek-sim [--clock] FILE: replays a scenario on the simulated desktop, with the tray
+// program when the scenario starts it, and prints the trace; with --clock each line starts
+// with the virtual clock (ms) at which it happened.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,16 +17,18 @@ namespace {
 constexpr std::streamsize MaxScenarioBytes = 16 << 20;
 
 int usage() {
-  std::cerr << "usage: pointseek-sim SCENARIO\n"
-               "Replays the scenario on the simulated desktop and prints the trace.\n";
+  std::cerr << "usage: pointseek-sim [--clock] SCENARIO\n"
+               "Replays the scenario on the simulated desktop and prints the trace.\n"
+               "  --clock  start each line with the virtual clock in milliseconds\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || std::string(argv[1]) == "--help") return usage();
-  const std::string path = argv[1];
+  const bool clock = argc == 3 && std::string(argv[1]) == "--clock";
+  if ((argc != 2 && !clock) || std::string(argv[argc - 1]) == "--help") return usage();
+  const std::string path = argv[argc - 1];
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::cerr << "pointseek-sim: cannot read " << path << "\n";
@@ -46,7 +49,11 @@ int main(int argc, char** argv) {
   }
   pointseek::sim::Simulation sim;
   sim.setScenarioFolder(std::filesystem::path(path).parent_path());
-  sim.desktop().setTraceSink([](const std::string& line) { std::cout << line << '\n'; });
+  pointseek::sim::SimDesktop& desktop = sim.desktop();
+  desktop.setTraceSink([clock, &desktop](const std::string& line) {
+    if (clock) std::cout << desktop.now() << ' ';
+    std::cout << line << '\n';
+  });
   pointseek::sim::replay(sim, scenario.steps);
   std::cout.flush();
   return std::cout ? 0 : 1;

@@ -25,6 +25,10 @@ struct MainFrameMap {
       onMessage<CMainFrame>(TrayNotifyMessage, &CMainFrame::OnTrayNotify),
       onMessage<CMainFrame>(protocol::HookEventMessage, &CMainFrame::OnHookEvent),
       onMessage<CMainFrame>(HookCheckMessage, &CMainFrame::OnHookCheck),
+      onCommand<CMainFrame>(framecmd::RButtonSettings, &CMainFrame::OnRButtonSettings),
+      onCommand<CMainFrame>(framecmd::NavBrowserSettings, &CMainFrame::OnNavBrowserSettings),
+      onCommand<CMainFrame>(framecmd::SmartBrowserSettings, &CMainFrame::OnSmartBrowserSettings),
+      onCommand<CMainFrame>(framecmd::SearchBarSettings, &CMainFrame::OnSearchBarSettings),
   };
 };
 
@@ -135,9 +139,8 @@ std::intptr_t CMainFrame::OnHookCheck(std::intptr_t, std::intptr_t) {
   return 0;
 }
 
-void CMainFrame::ApplyProvider() {
+void CMainFrame::ApplyTip() {
   CSearchButtonTip& tip = *state_.pSearchButtonTip;
-  CSearchNavBar& bar = *state_.pSearchNavBar;
   if (tip.m_bShowCompany == 0) {
     tip.m_cxTip = search::PlainTipWidth;
     tip.m_cyTip = search::PlainTipHeight;
@@ -148,7 +151,12 @@ void CMainFrame::ApplyProvider() {
   pushOption(201, tip.m_cxTip);
   pushOption(202, tip.m_cyTip);
   tip.PlaceTip();
-  bar.m_nProvider = tip.m_nProvider;
+  state_.pSearchNavBar->m_nProvider = tip.m_nProvider;
+}
+
+void CMainFrame::ApplyProvider() {
+  CSearchNavBar& bar = *state_.pSearchNavBar;
+  ApplyTip();
   ReloadSearchButtons();
   hook(1);
   setTimer(FreezeTimer, 6000);

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "app/events/cursor_prompt.h"
 #include "app/shell/hook_watchdog.h"
 #include "app/shell/process_state.h"
 #include "app/shell/reg_helper.h"
+#include "app/shell/settings_dialogs.h"
 #include "app/shell/tray_icon.h"
 #include "app/ui/frame.h"
 #include "app/ui/platform.h"
@@ -58,6 +60,9 @@ namespace framecmd {
 inline constexpr int RButtonSettings = 32780;
 inline constexpr int HomePage = 32781;
 inline constexpr int Readme = 32782;
+inline constexpr int NavBrowserSettings = 32791;
+inline constexpr int SmartBrowserSettings = 32793;
+inline constexpr int SearchBarSettings = 32794;
 }  // namespace framecmd
 
 class CMainFrame : public ui::FrameWindow {
@@ -75,6 +80,9 @@ class CMainFrame : public ui::FrameWindow {
   // Applies the tip's current provider: tip size and place, hook options, the bar's
   // buttons, the start page, and the start-up freeze of the pointer.
   void ApplyProvider();
+  // The tip's part of it: its size from its content and provider, pushed to the library,
+  // its place, and its provider copied into the bar.
+  void ApplyTip();
   void ReloadSearchButtons();
   // The prompt cursors, loaded when the frame is created; the hook events show them.
   CursorPrompt& cursorPrompt() { return cursorPrompt_; }
@@ -120,6 +128,14 @@ class CMainFrame : public ui::FrameWindow {
   std::intptr_t OnTrayNotify(std::intptr_t iconId, std::intptr_t mouseMessage);
   std::intptr_t OnProvider(std::intptr_t command, std::intptr_t);
   std::intptr_t OnHookCheck(std::intptr_t, std::intptr_t);
+  // The settings dialogs: each writes its lists back and pushes, after OK and Cancel alike.
+  std::intptr_t OnRButtonSettings(std::intptr_t, std::intptr_t);
+  std::intptr_t OnNavBrowserSettings(std::intptr_t, std::intptr_t);
+  std::intptr_t OnSmartBrowserSettings(std::intptr_t, std::intptr_t);
+  std::intptr_t OnSearchBarSettings(std::intptr_t, std::intptr_t);
+  template <class Dlg>
+  void RunSettingsDialog();
+  void PushSettings(std::span<const SettingsPush> pushes);
   void EndStartupFreeze();
 
   // Event rows, by group.

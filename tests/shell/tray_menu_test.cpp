@@ -43,6 +43,21 @@ TEST_F(TrayMenu, OpensOnAButtonReleaseAndOnNothingElse) {
   EXPECT_EQ(sim.desktop().foreground(), frame());
 }
 
+TEST_F(TrayMenu, BeginsWithTheFourSettingsItemsEachNamedAfterItsDialog) {
+  const ui::MenuDesc* menu = sim.resources().menu(151);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_GE(menu->items.size(), 5u);
+  const std::pair<int, int> commandAndDialog[] = {{32780, 152}, {32791, 160}, {32794, 163}, {32793, 161}};
+  for (size_t i = 0; i < 4; ++i) {
+    const auto [command, dialog] = commandAndDialog[i];
+    EXPECT_EQ(menu->items[i].command, command) << i;
+    const ui::DialogDesc* d = sim.resources().dialog(dialog);
+    ASSERT_NE(d, nullptr) << dialog;
+    EXPECT_STREQ(menu->items[i].label, d->title) << command;
+  }
+  EXPECT_EQ(menu->items[4].command, 0) << "a separator after them";
+}
+
 TEST_F(TrayMenu, StaysOpenUntilTheUserChooses) {
   play("tray right\nwait 2000\n");
   EXPECT_THAT(lines("menu open"), ElementsAre("menu open 151"));
