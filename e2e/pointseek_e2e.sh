@@ -444,7 +444,8 @@ rm -f "$PORTS_LOG"
   >"$OUT/portsfixture.out" 2>&1)
 rc=$?
 # Registry codes: 0 success, 2 not found. The clipboard text is "导航 ab" in GBK, put there
-# once as ANSI text and once as Unicode text.
+# once as ANSI text and once as Unicode text. A dialog face the prefix has stays (the Mono
+# face of fonts-wqy-microhei); Wine has no 宋体, whose dialogs take that package's face.
 PORTS_EXPECTED="open missing 2
 create 0 key 1
 query missing 2 value 42
@@ -474,6 +475,8 @@ screen 1024 768
 cursor at 321 234
 shift down 1
 shift up 1
+dialog face of WenQuanYi Micro Hei Mono: WenQuanYi Micro Hei Mono
+dialog face of 宋体: WenQuanYi Micro Hei
 done"
 ports_got=$(tr -d '\r' <"$PORTS_LOG" 2>/dev/null)
 if [ "$rc" -eq 0 ] && [ "$ports_got" = "$PORTS_EXPECTED" ]; then
