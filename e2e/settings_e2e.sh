@@ -61,25 +61,6 @@ reg_value() {
     awk -v n="$2" '$1 == n { t = $2; sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, ""); print t, $0 }'
 }
 
-# The icon sits at about (3,22)-(23,42) of Wine's own tray window; each try clicks a new
-# point of it (a right click near the last one would be a double click).
-TRAY_POINTS=("13 32" "7 26" "19 38" "7 38" "19 26" "13 26" "13 38")
-TRAY_TRY=0
-right_click_tray() {
-  local x y
-  read -r x y <<<"${TRAY_POINTS[$((TRAY_TRY % ${#TRAY_POINTS[@]}))]}"
-  TRAY_TRY=$((TRAY_TRY + 1))
-  xdotool mousemove "$x" "$y"
-  sleep 0.3
-  xdotool click 3
-  local end=$(($(now_ms) + 2000))
-  while [ "$(now_ms)" -lt "$end" ]; do
-    menu_open && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # The tray menu's items, top to bottom, 18 pixels each, and its separators, 9 pixels each
 # (Wine's default menu font); the first item's middle is 11 pixels below the menu's top.
 TRAY_ITEMS=(32780 32791 32794 32793 - 32786 32787 32788 32789 32790 32792 - 32781 32782 57664 - 57665)
@@ -95,7 +76,7 @@ item_offset() {
 # choose_from_tray COMMAND: opens the tray menu with a right click on the icon and clicks
 # the item of COMMAND.
 choose_from_tray() {
-  if ! wait_for 20 "tray menu" right_click_tray >/dev/null; then
+  if ! wait_for 20 "tray menu" right_click_tray menu_open >/dev/null; then
     fail "a right click on the tray icon opens no menu"
     return 1
   fi
@@ -187,8 +168,7 @@ if ! wait_for 30 "main frame window (class $FRAME)" frame_exists; then
   exit 1
 fi
 # Start-up holds the pointer still for six seconds from half a second in.
-left=$((START_MS + 7500 - $(now_ms)))
-[ "$left" -gt 0 ] && sleep "$((left / 1000)).$(printf '%03d' $((left % 1000)))"
+sleep_until $((START_MS + 7500))
 
 # Defaults at first start: the right click prompts (index 2 of 右键单击), start with Windows
 # off (index 1 of 自动运行, four lists below), and so on.
