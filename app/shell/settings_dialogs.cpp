@@ -104,12 +104,6 @@ void CSettingsDialog::ToSettings(Settings& s) const {
   }
 }
 
-int32_t CSettingsDialog::Member(int listId) const {
-  for (size_t i = 0; i < lists_.size(); ++i)
-    if (lists_[i].listId == listId) return m_nIndex[i];
-  return -1;
-}
-
 void CSettingsDialog::doDataExchange(ui::DataExchange& dx) {
   for (size_t i = 0; i < lists_.size(); ++i) {
     int index = m_nIndex[i];
