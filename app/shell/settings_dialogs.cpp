@@ -85,7 +85,7 @@ int32_t ListValueOf(const SettingsList& list, int32_t index, int32_t current) {
   // nothing, and -1 is no value any item offers.
   if (index < 0) return current;
   if (list.values.empty()) return index;
-  if (index < 0 || static_cast<size_t>(index) >= list.values.size()) return current;
+  if (static_cast<size_t>(index) >= list.values.size()) return current;
   return list.values[static_cast<size_t>(index)];
 }
 
