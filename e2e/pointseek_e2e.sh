@@ -185,35 +185,12 @@ else
   fail "the frame's client area is '$client', its view '$view', the browser control '$control'"
 fi
 
-# The icon sits at about (3,22)-(23,42) of Wine's own tray window. Start-up holds the pointer
-# still for six seconds from half a second in, so the clicks wait for that to end; each try
-# clicks a new point of the icon (a right click near the last one is another gesture).
-sleep_until() {
-  local left=$(($1 - $(now_ms)))
-  [ "$left" -gt 0 ] && sleep "$((left / 1000)).$(printf '%03d' $((left % 1000)))"
-  return 0
-}
-TRAY_POINTS=("13 32" "7 26" "19 38" "7 38" "19 26")
-TRAY_TRY=0
-right_click_tray() {
-  [ "$TRAY_TRY" -ge "${#TRAY_POINTS[@]}" ] && return 3
-  local x y
-  read -r x y <<<"${TRAY_POINTS[$TRAY_TRY]}"
-  TRAY_TRY=$((TRAY_TRY + 1))
-  xdotool mousemove "$x" "$y"
-  sleep 0.3
-  xdotool click 3
-  local end=$(($(now_ms) + 2000))
-  while [ "$(now_ms)" -lt "$end" ]; do
-    menu_open && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# Start-up holds the pointer still for six seconds from half a second in, so the clicks on
+# the tray icon wait for that to end.
 sleep_until $((FIRST_START_MS + 7500))
 # By now start-up is complete: the picture shows the program as the user first sees it.
 import -window root "$SHOT" 2>/dev/null && echo "screenshot: $SHOT"
-if wait_for 30 "tray menu" right_click_tray >/dev/null; then
+if wait_for 30 "tray menu" right_click_tray menu_open >/dev/null; then
   pass "a right click on the tray icon opens the tray menu"
   import -window root "$OUT/pointseek_menu.png" 2>/dev/null
   xdotool key Escape
@@ -444,7 +421,8 @@ rm -f "$PORTS_LOG"
   >"$OUT/portsfixture.out" 2>&1)
 rc=$?
 # Registry codes: 0 success, 2 not found. The clipboard text is "导航 ab" in GBK, put there
-# once as ANSI text and once as Unicode text.
+# once as ANSI text and once as Unicode text. A dialog face the prefix has stays (the Mono
+# face of fonts-wqy-microhei); Wine has no 宋体, whose dialogs take that package's face.
 PORTS_EXPECTED="open missing 2
 create 0 key 1
 query missing 2 value 42
@@ -474,6 +452,8 @@ screen 1024 768
 cursor at 321 234
 shift down 1
 shift up 1
+dialog face of WenQuanYi Micro Hei Mono: WenQuanYi Micro Hei Mono
+dialog face of 宋体: WenQuanYi Micro Hei
 done"
 ports_got=$(tr -d '\r' <"$PORTS_LOG" 2>/dev/null)
 if [ "$rc" -eq 0 ] && [ "$ports_got" = "$PORTS_EXPECTED" ]; then

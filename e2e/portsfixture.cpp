@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/win32/dialog_font.h"
 #include "app/win32/win32_ports.h"
 #include "fixture_log.h"
 
@@ -148,6 +149,17 @@ void input(HWND window) {
   logLine("shift up %d", in.keyDownNow(VK_SHIFT) ? 0 : 1);
 }
 
+// The face the dialogs are built with: an installed face stays, a missing one gives way to
+// an installed Chinese face.
+void dialogFaces() {
+  for (const char* face : {"WenQuanYi Micro Hei Mono", "宋体"}) {
+    const std::wstring chosen = win32::installedDialogFace(face);
+    char utf8[256] = {};
+    WideCharToMultiByte(CP_UTF8, 0, chosen.c_str(), -1, utf8, sizeof utf8 - 1, nullptr, nullptr);
+    logLine("dialog face of %s: %s", face, utf8);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,6 +181,7 @@ int main(int argc, char** argv) {
   cursors();
   processAndDesktop(window);
   input(window);
+  dialogFaces();
 
   DestroyWindow(window);
   logLine("done");

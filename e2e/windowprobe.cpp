@@ -13,6 +13,9 @@
 //   windowprobe focus   - -              prints the classes of the foreground window and of
 //                                        the window with the keyboard focus in its thread
 //                                        ("-" for none)
+//   windowprobe lists   CLASS TITLE      prints "ID INDEX TEXT" for each drop-down list among
+//                                        the window's children: its control id, its
+//                                        selection's index (-1 for none) and text
 //   windowprobe owned   CLASS TITLE      prints "CLASS LEFT TOP WIDTH HEIGHT VISIBLE TOPMOST IDS"
 //                                        for each top-level window the window owns; IDS
 //                                        lists the control ids of its direct children
@@ -102,9 +105,24 @@ BOOL CALLBACK printOwned(HWND window, LPARAM ownerParam) {
   return TRUE;
 }
 
+// Another program's list: its selection's text is asked for with WM_GETTEXT, which the
+// system carries across, while GetWindowText only reads a caption the list does not have.
+BOOL CALLBACK printList(HWND child, LPARAM) {
+  if (classOf(child) != L"ComboBox") return TRUE;
+  DWORD_PTR index = 0;
+  wchar_t text[1024] = {};
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(child, CB_GETCURSEL, 0, 0, SMTO_NORMAL, 2000, &index);
+  SendMessageTimeoutW(child, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 2000,
+                      &length);
+  printLine(std::to_wstring(GetDlgCtrlID(child)) + L" " +
+            std::to_wstring(static_cast<int>(static_cast<LRESULT>(index))) + L" " + text);
+  return TRUE;
+}
+
 int usage() {
   std::fputs(
-      "usage: windowprobe exists|texts|classes|sizes|place|focus|owned CLASS TITLE |"
+      "usage: windowprobe exists|texts|classes|sizes|place|focus|owned|lists CLASS TITLE |"
       " command CLASS TITLE ID | responds CLASS TITLE MS\n",
       stderr);
   return 2;
@@ -157,6 +175,11 @@ int main() {
     HWND focus = thread != 0 && GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
     printLine(front != nullptr ? classOf(front) : L"-");
     printLine(focus != nullptr ? classOf(focus) : L"-");
+  } else if (verb == L"lists") {
+    if (window == nullptr)
+      rc = 1;
+    else
+      EnumChildWindows(window, printList, 0);
   } else if (verb == L"owned") {
     if (window == nullptr)
       rc = 1;

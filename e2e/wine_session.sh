@@ -46,6 +46,12 @@ session_require_build() {
 }
 
 now_ms() { date +%s%3N; }
+# sleep_until MS: sleeps until the clock of now_ms reaches MS.
+sleep_until() {
+  local left=$(($1 - $(now_ms)))
+  [ "$left" -gt 0 ] && sleep "$((left / 1000)).$(printf '%03d' $((left % 1000)))"
+  return 0
+}
 
 # wait_for SECONDS WHAT COMMAND...: polls COMMAND until it succeeds or the deadline passes;
 # a COMMAND status of 3 means it will never succeed.
@@ -160,4 +166,25 @@ pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
 count_blue() {
   convert "$1" -crop "$4x$5+$2+$3" +repage -fx '(b > 0.6 && r < 0.6 && g < 0.6) ? 1 : 0' \
     -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+
+# right_click_tray CHECK...: a right click on PointSeek's icon in Wine's own tray window,
+# which sits at about (3,22)-(23,42), then up to 2 s for CHECK (the menu's window) to
+# succeed. Each call clicks another point of the icon, since a right click near the last one
+# would be a double click; for wait_for.
+SESSION_TRAY_POINTS=("13 32" "7 26" "19 38" "7 38" "19 26" "13 26" "13 38")
+SESSION_TRAY_TRY=0
+right_click_tray() {
+  local x y
+  read -r x y <<<"${SESSION_TRAY_POINTS[$((SESSION_TRAY_TRY % ${#SESSION_TRAY_POINTS[@]}))]}"
+  SESSION_TRAY_TRY=$((SESSION_TRAY_TRY + 1))
+  xdotool mousemove "$x" "$y"
+  sleep 0.3
+  xdotool click 3
+  local end=$(($(now_ms) + 2000))
+  while [ "$(now_ms)" -lt "$end" ]; do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
 }

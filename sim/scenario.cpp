@@ -499,7 +499,8 @@ Scenario parseScenario(std::string_view text) {
 }
 
 std::vector<std::string_view> programWindowLabels() {
-  return {"frame", "view", "bar", "tip", "searchbox", "about"};
+  return {"frame", "view", "bar", "tip", "searchbox", "about",
+          "rbuttonsettings", "navbrowsersettings", "smartbrowsersettings", "searchbarsettings"};
 }
 
 std::vector<std::string_view> scenarioVerbs() {

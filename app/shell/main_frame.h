@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "app/events/cursor_prompt.h"
@@ -133,9 +132,12 @@ class CMainFrame : public ui::FrameWindow {
   std::intptr_t OnNavBrowserSettings(std::intptr_t, std::intptr_t);
   std::intptr_t OnSmartBrowserSettings(std::intptr_t, std::intptr_t);
   std::intptr_t OnSearchBarSettings(std::intptr_t, std::intptr_t);
+  // False when the frame ended while the dialog was open.
   template <class Dlg>
-  void RunSettingsDialog();
-  void PushSettings(std::span<const SettingsPush> pushes);
+  bool RunSettingsDialog();
+  // The dialogs whose settings the hook library keeps copies of: pushed in their order.
+  template <class Dlg>
+  void RunSettingsDialogAndPush();
   void EndStartupFreeze();
 
   // Event rows, by group.

@@ -7,29 +7,34 @@
 namespace pointseek {
 
 template <class Dlg>
-void CMainFrame::RunSettingsDialog() {
+bool CMainFrame::RunSettingsDialog() {
   // The tip's timer and the navigation browser's link clicks wait while it is up.
   state_.bSettingsDialogOpen = 1;
   Dlg dlg(windowSystem());
   dlg.FromSettings(state_.settings);
   dlg.doModal(handle());
+  // The frame may have ended inside the dialog's loop: the settings are saved, the hooks and
+  // the popups gone, and nothing is left to apply the dialog to.
+  if (ended_) return false;
   dlg.ToSettings(state_.settings);
+  return true;
 }
 
-void CMainFrame::PushSettings(std::span<const SettingsPush> pushes) {
-  for (const SettingsPush& p : pushes) pushOption(p.optionId, state_.settings.*p.setting);
+template <class Dlg>
+void CMainFrame::RunSettingsDialogAndPush() {
+  if (!RunSettingsDialog<Dlg>()) return;
+  for (const SettingsPush& p : Dlg::Pushes()) pushOption(p.optionId, state_.settings.*p.setting);
+  state_.bSettingsDialogOpen = 0;
 }
 
 std::intptr_t CMainFrame::OnRButtonSettings(std::intptr_t, std::intptr_t) {
-  RunSettingsDialog<CRButtonSettingsDlg>();
   // bAutoRunning only decides the start-with-Windows entry written at exit.
-  PushSettings(CRButtonSettingsDlg::Pushes());
-  state_.bSettingsDialogOpen = 0;
+  RunSettingsDialogAndPush<CRButtonSettingsDlg>();
   return 0;
 }
 
 std::intptr_t CMainFrame::OnNavBrowserSettings(std::intptr_t, std::intptr_t) {
-  RunSettingsDialog<CNavBrowserSettingsDlg>();
+  if (!RunSettingsDialog<CNavBrowserSettingsDlg>()) return 0;
   // The corner delay is read when the corner next starts its timer; the tip changes now.
   state_.pSearchButtonTip->m_bShowCompany = state_.settings.Option_SearchButtonTip;
   state_.bSettingsDialogOpen = 0;
@@ -38,17 +43,13 @@ std::intptr_t CMainFrame::OnNavBrowserSettings(std::intptr_t, std::intptr_t) {
 }
 
 std::intptr_t CMainFrame::OnSmartBrowserSettings(std::intptr_t, std::intptr_t) {
-  RunSettingsDialog<CSmartBrowserSettingsDlg>();
-  PushSettings(CSmartBrowserSettingsDlg::Pushes());
-  state_.bSettingsDialogOpen = 0;
+  RunSettingsDialogAndPush<CSmartBrowserSettingsDlg>();
   return 0;
 }
 
 std::intptr_t CMainFrame::OnSearchBarSettings(std::intptr_t, std::intptr_t) {
-  RunSettingsDialog<CSearchBarSettingsDlg>();
   // The browser switches are only stored: browser identification reads them.
-  PushSettings(CSearchBarSettingsDlg::Pushes());
-  state_.bSettingsDialogOpen = 0;
+  RunSettingsDialogAndPush<CSearchBarSettingsDlg>();
   return 0;
 }
 

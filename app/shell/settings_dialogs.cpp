@@ -85,7 +85,7 @@ int32_t ListValueOf(const SettingsList& list, int32_t index, int32_t current) {
   // nothing, and -1 is no value any item offers.
   if (index < 0) return current;
   if (list.values.empty()) return index;
-  if (index < 0 || static_cast<size_t>(index) >= list.values.size()) return current;
+  if (static_cast<size_t>(index) >= list.values.size()) return current;
   return list.values[static_cast<size_t>(index)];
 }
 
@@ -102,12 +102,6 @@ void CSettingsDialog::ToSettings(Settings& s) const {
     int32_t& setting = s.*lists_[i].setting;
     setting = ListValueOf(lists_[i], m_nIndex[i], setting);
   }
-}
-
-int32_t CSettingsDialog::Member(int listId) const {
-  for (size_t i = 0; i < lists_.size(); ++i)
-    if (lists_[i].listId == listId) return m_nIndex[i];
-  return -1;
 }
 
 void CSettingsDialog::doDataExchange(ui::DataExchange& dx) {

@@ -43,8 +43,6 @@ class CSettingsDialog : public ui::Dialog {
   // Each list's member from its setting, and back.
   void FromSettings(const Settings& s);
   void ToSettings(Settings& s) const;
-  // The member of a list: the index of its chosen item, -1 for none.
-  int32_t Member(int listId) const;
 
  protected:
   void doDataExchange(ui::DataExchange& dx) override;

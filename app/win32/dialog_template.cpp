@@ -1,5 +1,6 @@
 #include "app/win32/dialog_template.h"
 
+#include "app/win32/dialog_font.h"
 #include "app/win32/wide_text.h"
 
 namespace pointseek::win32 {
@@ -63,8 +64,9 @@ void DialogTemplate::dword(DWORD d) {
   word(HIWORD(d));
 }
 
-void DialogTemplate::text(const char* utf8) {
-  const std::wstring wide = utf8ToWide(utf8 ? utf8 : "");
+void DialogTemplate::text(const char* utf8) { wideText(utf8ToWide(utf8 ? utf8 : "")); }
+
+void DialogTemplate::wideText(const std::wstring& wide) {
   for (wchar_t ch : wide) word(static_cast<WORD>(ch));
   word(0);
 }
@@ -98,7 +100,7 @@ DialogTemplate::DialogTemplate(const ui::DialogDesc& desc, uint32_t extraStyle) 
     word(static_cast<WORD>(desc.pointSize));
     word(FW_NORMAL);
     word(MAKEWORD(FALSE, DEFAULT_CHARSET));  // italic, then character set
-    text(desc.font);
+    wideText(installedDialogFace(desc.font));
   }
 
   for (const ui::ControlDesc& c : desc.controls) {

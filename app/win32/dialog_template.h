@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/ui/resource_tables.h"
@@ -12,7 +13,8 @@
 namespace pointseek::win32 {
 
 // An extended dialog template (DLGTEMPLATEEX followed by its DLGITEMTEMPLATEEX items),
-// texts converted from UTF-8. The storage keeps the DWORD alignment the dialog manager needs.
+// texts converted from UTF-8, the font's face one the system has (see dialog_font.h). The
+// storage keeps the DWORD alignment the dialog manager needs.
 class DialogTemplate {
  public:
   DialogTemplate(const ui::DialogDesc& desc, uint32_t extraStyle);
@@ -23,6 +25,7 @@ class DialogTemplate {
   void word(WORD w) { words_.push_back(w); }
   void dword(DWORD d);
   void text(const char* utf8);  // a zero-terminated UTF-16 string
+  void wideText(const std::wstring& wide);
   void alignToDword();
 
   std::vector<WORD> words_;

@@ -30,6 +30,10 @@ TEST_P(FrameEnd, InsideAModalLoopTheProgramStillEndsCleanly) {
   EXPECT_EQ(saved.size(), 22u);
   EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()).size(), saved.size());
   EXPECT_THAT(lines("hook 0 "), ElementsAre("hook 0 0 0"));
+  EXPECT_EQ(trace().back(), "exit");
+  EXPECT_THAT(std::vector<std::string>(trace().begin() + static_cast<std::ptrdiff_t>(indexOf("hook 0 0 0")), trace().end()),
+              ::testing::Not(::testing::Contains(::testing::StartsWith("hook 10 "))))
+      << "nothing is pushed once the hooks are removed";
   EXPECT_THAT(lines("tray remove"), ElementsAre("tray remove 128"));
   EXPECT_THAT(lines("exit"), ElementsAre("exit"));
   EXPECT_LT(indexOf("tray remove 128"), indexOf("exit"));
@@ -46,6 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"SessionEndsDuringTheMenu", "tray right\nendsession\n"},
                       EndCase{"CloseDuringTheAboutBox", "tray right\nmenu 57664\npost frame 16 0 0\n"},
                       EndCase{"SessionEndsDuringTheAboutBox", "tray right\nmenu 57664\nendsession\n"},
+                      // A settings dialog's command goes on after its loop: it must not reach
+                      // the popups, which went with the window, nor push after the unhooking.
+                      EndCase{"CloseDuringTheRightButtonSettings", "tray right\nmenu 32780\npost frame 16 0 0\n"},
+                      EndCase{"SessionEndsDuringTheNavigationBrowserSettings",
+                              "tray right\nmenu 32791\nendsession\n"},
+                      EndCase{"CloseDuringTheNavigationBrowserSettings",
+                              "tray right\nmenu 32791\nchoose 1004 1\npost frame 16 0 0\n"},
+                      EndCase{"ExitPostedDuringTheSmartBrowserSettings",
+                              "tray right\nmenu 32793\npost frame 273 57665 0\n"},
+                      EndCase{"SessionEndsDuringTheSearchBarSettings", "tray right\nmenu 32794\nendsession\n"},
                       EndCase{"PlainExit", "tray right\nmenu 57665\n"}),
     [](const ::testing::TestParamInfo<EndCase>& i) { return std::string(i.param.name); });
 
