@@ -1,9 +1,11 @@
 # Debian packages the builds and tests need, and a helper that installs the missing ones.
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh, test.sh and bench/wine/run.sh.
 
 BUILD_PACKAGES=(cmake make g++ libgtest-dev libbenchmark-dev)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine64 xvfb xdotool x11-apps imagemagick
                   fonts-wqy-microhei locales)
+# Only the Wine benchmark (bench/wine/run.sh) draws its chart.
+BENCH_PACKAGES=(gnuplot-nox)
 
 missing_packages() {
   local p
