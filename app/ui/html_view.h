@@ -44,15 +44,20 @@ class View : public Window {
   virtual void onInitialUpdate() {}
 };
 
+// Posted by the view to itself when its window is made: the browser control comes once the
+// message loop runs, so that loading the control's libraries does not hold up the start.
+inline constexpr uint32_t CreateBrowserMessage = wm::User + 0x52;
+
 class HtmlView : public View, public HtmlEvents {
  public:
   HtmlView(WindowSystem& ws, HtmlHost& host) : View(ws), host_(host) {}
   ~HtmlView() override;
 
   void navigate2(const std::string& gbkAddress) {
-    if (browser_) browser_->navigate(gbkAddress);
+    if (HtmlBrowser* b = browser()) b->navigate(gbkAddress);
   }
-  HtmlBrowser* browser() { return browser_.get(); }
+  // The control, created here when it is needed before its posted creation came.
+  HtmlBrowser* browser();
 
   void onStatusTextChange(const std::string&) override {}
 
@@ -63,6 +68,8 @@ class HtmlView : public View, public HtmlEvents {
  private:
   HtmlHost& host_;
   std::unique_ptr<HtmlBrowser> browser_;
+  // Once only: a control that cannot be hosted leaves the view blank.
+  bool browserTried_ = false;
 };
 
 }  // namespace pointseek::ui
