@@ -16,12 +16,12 @@ HtmlBrowser* HtmlView::browser() {
 bool HtmlView::onMessage(uint32_t message, std::intptr_t wParam, std::intptr_t lParam,
                          std::intptr_t& result) {
   if (message == wm::Create) {
-    postMessage(CreateBrowserMessage, 0, 0);
+    postMessage(PrepareBrowserMessage, 0, 0);
     result = 0;
     return true;
   }
-  if (message == CreateBrowserMessage) {
-    browser();
+  if (message == PrepareBrowserMessage || message == BrowserReadyMessage) {
+    if (message == BrowserReadyMessage || !host_.prepare(handle(), BrowserReadyMessage)) browser();
     result = 0;
     return true;
   }

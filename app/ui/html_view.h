@@ -36,6 +36,9 @@ class HtmlHost {
  public:
   virtual ~HtmlHost() = default;
   virtual std::unique_ptr<HtmlBrowser> createBrowser(WindowId host, HtmlEvents& events) = 0;
+  // Gets a later createBrowser ready without waiting for it; posts READY to VIEW when done.
+  // False: nothing to prepare, the control may come at once.
+  virtual bool prepare(WindowId, uint32_t) { return false; }
 };
 
 class View : public Window {
@@ -44,9 +47,11 @@ class View : public Window {
   virtual void onInitialUpdate() {}
 };
 
-// Posted by the view to itself when its window is made: the browser control comes once the
-// message loop runs, so that loading the control's libraries does not hold up the start.
-inline constexpr uint32_t CreateBrowserMessage = wm::User + 0x52;
+// Posted by the view to itself when its window is made: the control comes after the message
+// loop has started, once the host has its libraries ready (BrowserReadyMessage), so that
+// loading them holds up neither the start nor the hooks on this thread.
+inline constexpr uint32_t PrepareBrowserMessage = wm::User + 0x52;
+inline constexpr uint32_t BrowserReadyMessage = wm::User + 0x53;
 
 class HtmlView : public View, public HtmlEvents {
  public:
@@ -56,7 +61,7 @@ class HtmlView : public View, public HtmlEvents {
   void navigate2(const std::string& gbkAddress) {
     if (HtmlBrowser* b = browser()) b->navigate(gbkAddress);
   }
-  // The control, created here when it is needed before its posted creation came.
+  // The control; created here when it is needed before it came.
   HtmlBrowser* browser();
 
   void onStatusTextChange(const std::string&) override {}
