@@ -45,6 +45,10 @@ fi
 # Without a window manager Wine draws its own window frames, and hiding a window is instant.
 [ -n "$xvfb_pid" ] && wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
+# The browser control's first navigation needs Wine's RPC service; started on demand, it
+# takes seconds, and PointSeek's GUI thread would wait for it with the hooks on it.
+wine net start rpcss >/dev/null 2>&1 || true
+
 cd build/mingw
 echo "Starting PointSeek (its tray icon is in the Wine system tray) ..."
 wine PointSeek.exe &

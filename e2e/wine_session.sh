@@ -151,10 +151,32 @@ session_boot_prefix() {
   echo "booting the Wine prefix"
   WINEDLLOVERRIDES="mscoree,mshtml=" timeout 180 wineboot -i >"$OUT/wineboot.log" 2>&1 ||
     { echo "FAIL: wineboot -i failed"; exit 1; }
+  # The boot goes on after wineboot returns, with the service database locked: Wine's RPC
+  # service cannot start meanwhile, and whoever needs it waits (see session_start_rpc_service).
+  [ "${WINE_RPC_SERVICE:-on}" = off ] || WINEDLLOVERRIDES="mscoree,mshtml=" timeout 60 wineserver -w
   export WINEDLLOVERRIDES="${1:-mscoree=}"
+  session_start_rpc_service
   # Without a window manager, unmanaged windows keep Wine from stalling on hide and destroy.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$OUT/wineboot.log" 2>&1 ||
     { echo "FAIL: could not set the X11 driver option"; exit 1; }
+}
+
+# Each navigation of the browser control looks up the running-object table, which lives in
+# Wine's RPC service. While the service is not running, the lookup starts it and the
+# program's GUI thread, with the hooks on it, waits: 3 s while the service database is
+# locked, 10 s when the start times out. So the prefix is booted to the end, the server
+# kept running (the service lives as long as the server) and the service started before any
+# program. WINE_RPC_SERVICE=off leaves the prefix as it was prepared before: the service
+# starts on demand, during the boot's tail.
+rpc_service_running() {
+  wine net start rpcss >>"$OUT/wineboot.log" 2>&1 ||
+    wine sc query rpcss 2>/dev/null | grep -q RUNNING
+}
+session_start_rpc_service() {
+  [ "${WINE_RPC_SERVICE:-on}" = off ] && return 0
+  wineserver -p
+  wait_for 60 "RPC service in the prefix" rpc_service_running >/dev/null ||
+    echo "warning: the prefix's RPC service did not start"
 }
 
 winpath() { printf 'Z:%s' "${1//\//\\}"; }

@@ -1,5 +1,5 @@
 # Debian packages the builds and tests need, and a helper that installs the missing ones.
-# Sourced by run.sh, test.sh and release.sh.
+# Sourced by run.sh, test.sh, release.sh and bench/wine/run.sh.
 
 BUILD_PACKAGES=(cmake make g++ libgtest-dev libbenchmark-dev)
 # The release files (release.sh) and the installer's Wine check need the installer maker and,
@@ -7,6 +7,8 @@ BUILD_PACKAGES=(cmake make g++ libgtest-dev libbenchmark-dev)
 RELEASE_PACKAGES=(g++-mingw-w64-x86-64 nsis unzip)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 wine64 xvfb xdotool x11-apps imagemagick
                   fonts-wqy-microhei locales nsis unzip)
+# Only the Wine benchmark (bench/wine/run.sh) draws its chart.
+BENCH_PACKAGES=(gnuplot-nox)
 
 missing_packages() {
   local p

@@ -36,6 +36,9 @@ class HtmlHost {
  public:
   virtual ~HtmlHost() = default;
   virtual std::unique_ptr<HtmlBrowser> createBrowser(WindowId host, HtmlEvents& events) = 0;
+  // Gets a later createBrowser ready without waiting for it; posts READY to VIEW when done.
+  // False: nothing to prepare, the control may come at once.
+  virtual bool prepare(WindowId, uint32_t) { return false; }
 };
 
 class View : public Window {
@@ -44,15 +47,22 @@ class View : public Window {
   virtual void onInitialUpdate() {}
 };
 
+// Posted by the view to itself when its window is made: the control comes after the message
+// loop has started, once the host has its libraries ready (BrowserReadyMessage), so that
+// loading them holds up neither the start nor the hooks on this thread.
+inline constexpr uint32_t PrepareBrowserMessage = wm::User + 0x52;
+inline constexpr uint32_t BrowserReadyMessage = wm::User + 0x53;
+
 class HtmlView : public View, public HtmlEvents {
  public:
   HtmlView(WindowSystem& ws, HtmlHost& host) : View(ws), host_(host) {}
   ~HtmlView() override;
 
   void navigate2(const std::string& gbkAddress) {
-    if (browser_) browser_->navigate(gbkAddress);
+    if (HtmlBrowser* b = browser()) b->navigate(gbkAddress);
   }
-  HtmlBrowser* browser() { return browser_.get(); }
+  // The control; created here when it is needed before it came.
+  HtmlBrowser* browser();
 
   void onStatusTextChange(const std::string&) override {}
 
@@ -63,6 +73,8 @@ class HtmlView : public View, public HtmlEvents {
  private:
   HtmlHost& host_;
   std::unique_ptr<HtmlBrowser> browser_;
+  // Once only: a control that cannot be hosted leaves the view blank.
+  bool browserTried_ = false;
 };
 
 }  // namespace pointseek::ui

@@ -4,6 +4,8 @@
 #include <exdispid.h>
 #include <ocidl.h>
 
+#include <new>
+
 #include "app/win32/wide_text.h"
 
 namespace pointseek::win32 {
@@ -150,7 +152,34 @@ class Win32HtmlBrowser final : public ui::HtmlBrowser {
   DWORD cookie_ = 0;
 };
 
+// The container, the control and what the control's first navigation brings in. They stay
+// loaded for the life of the process, as they would once the control exists.
+struct Preparation {
+  HWND view;
+  UINT ready;
+};
+DWORD WINAPI loadBrowserLibraries(void* param) {
+  const Preparation p = *static_cast<Preparation*>(param);
+  delete static_cast<Preparation*>(param);
+  for (const wchar_t* name : {L"atl.dll", L"ieframe.dll", L"urlmon.dll", L"wininet.dll"})
+    LoadLibraryW(name);
+  PostMessageW(p.view, p.ready, 0, 0);
+  return 0;
+}
+
 }  // namespace
+
+bool Win32HtmlHost::prepare(ui::WindowId view, uint32_t ready) {
+  auto* p = new (std::nothrow) Preparation{toHwnd(view), ready};
+  if (p == nullptr) return false;
+  HANDLE thread = CreateThread(nullptr, 0, loadBrowserLibraries, p, 0, nullptr);
+  if (thread == nullptr) {
+    delete p;
+    return false;
+  }
+  CloseHandle(thread);
+  return true;
+}
 
 bool Win32HtmlHost::loadContainer() {
   if (containerReady_) return true;

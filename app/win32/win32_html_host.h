@@ -17,6 +17,9 @@ class Win32HtmlHost final : public ui::HtmlHost {
   // Null when the control cannot be hosted: the view then stays blank.
   std::unique_ptr<ui::HtmlBrowser> createBrowser(ui::WindowId host,
                                                  ui::HtmlEvents& events) override;
+  // Loads the control's libraries on a thread of their own, so that the GUI thread, which
+  // the hooks run on, does not wait for them when it creates the control.
+  bool prepare(ui::WindowId view, uint32_t ready) override;
 
  private:
   bool loadContainer();
