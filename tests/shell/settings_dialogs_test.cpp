@@ -256,7 +256,9 @@ TEST_P(UnshownValue, StaysUnlessTheUserPicksAnItem) {
   if (c.choice >= 0) play("choose " + std::to_string(c.list) + " " + std::to_string(c.choice) + "\n");
   clearTrace();
   play("ok\n");
-  if (c.push) EXPECT_TRUE(has(c.push)) << c.setting;
+  if (c.push) {
+    EXPECT_TRUE(has(c.push)) << c.setting;
+  }
   for (const std::string& l : lines("hook 10 "))
     EXPECT_FALSE(l.ends_with(" -1")) << l << ": a number no item offers reached the library";
   exitThroughTrayMenu();
