@@ -129,6 +129,9 @@ one_program() {
     awk '$1 == "longest" { print $2 }' "$RAW/refresh$run.txt" | while read -r v; do record nav_refresh "$v"; done
   fi
   stop_pid "$pid" "$class"
+  # The desktop settles after a program's end (its tray icon goes, its windows): the next
+  # start would pay for it.
+  sleep 3
 }
 
 # --- input delay --------------------------------------------------------------------------
