@@ -149,9 +149,9 @@ sweep_arrived() {
 
 # frozen_sweep, then frozen_verdict WHAT: a sweep while the pointer is meant to be held; no
 # move may reach the target. The hook that holds it runs on the program's thread, and that
-# thread can stall for about three seconds right after a provider is applied (see the tip
-# below); a move meanwhile waits for Wine's hook timeout and then reaches the window
-# regardless. So the sweep starts once the thread answers again, and the verdict is given
+# thread stalls for seconds after a provider is applied if Wine's RPC service is not running
+# (see session_start_rpc_service); a move meanwhile waits for Wine's hook timeout and then
+# reaches the window regardless. So the sweep starts once the thread answers again, and the verdict is given
 # late in the freeze, one second before six seconds from SHOWN_MS (which is at or after the
 # provider was applied), so that a move the hook let through has arrived by then. After the
 # freeze, its end puts the pointer back where it was, which is a move.
@@ -202,10 +202,9 @@ free_sweep "before the program starts"
 
 # --- pixels of a screenshot ----------------------------------------------------------------
 
-# A navigation of the browser control can stall the program's thread for about three seconds
-# under Wine here (Wine fails to start its RPC service, and says so); it does so right after
-# every provider command, so the tip is repainted a while after it was moved, and these wait
-# for the new content.
+# Without Wine's RPC service, a navigation of the browser control stalls the program's thread
+# for seconds (see session_start_rpc_service), right after every provider command, and the
+# tip is repainted a while after it was moved; so these wait for the new content.
 TIP_SHOT="$SESSION_RUN/tip.png"
 # The downward "360" in its frame: black frame edges (the unpainted dialog is light grey),
 # white inside, blue digits.

@@ -1,6 +1,7 @@
 #include "app/win32/win32_html_host.h"
 
 #include <exdisp.h>
+#include <ole2.h>
 #include <exdispid.h>
 #include <ocidl.h>
 
@@ -181,8 +182,14 @@ bool Win32HtmlHost::prepare(ui::WindowId view, uint32_t ready) {
   return true;
 }
 
+Win32HtmlHost::~Win32HtmlHost() {
+  if (oleReady_) OleUninitialize();
+}
+
 bool Win32HtmlHost::loadContainer() {
   if (containerReady_) return true;
+  // The control wants a single-threaded apartment with OLE on the thread that hosts it.
+  if (!oleReady_) oleReady_ = SUCCEEDED(OleInitialize(nullptr));
   if (atl_ == nullptr) atl_ = LoadLibraryW(L"atl.dll");
   if (atl_ == nullptr) return false;
   using InitFn = BOOL(WINAPI*)();

@@ -13,6 +13,8 @@ namespace pointseek::win32 {
 class Win32HtmlHost final : public ui::HtmlHost {
  public:
   explicit Win32HtmlHost(HINSTANCE instance) : instance_(instance) {}
+  // Ends OLE on the thread that made the controls, if it was set up here.
+  ~Win32HtmlHost() override;
 
   // Null when the control cannot be hosted: the view then stays blank.
   std::unique_ptr<ui::HtmlBrowser> createBrowser(ui::WindowId host,
@@ -28,6 +30,8 @@ class Win32HtmlHost final : public ui::HtmlHost {
   // atl.dll stays loaded for the life of the process: its window class serves every view.
   HMODULE atl_ = nullptr;
   bool containerReady_ = false;
+  // OleInitialize's success, on the GUI thread, before the first control.
+  bool oleReady_ = false;
   using GetControlFn = HRESULT(WINAPI*)(HWND, IUnknown**);
   GetControlFn getControl_ = nullptr;
 };

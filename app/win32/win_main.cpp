@@ -1,6 +1,5 @@
 // PointSeek.exe: the Win32 adapters of every port, handed to the tray program in one piece.
 #include <windows.h>
-#include <ole2.h>
 
 #include "app/shell/web_pane_app.h"
 #include "app/ui/platform.h"
@@ -13,9 +12,8 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   using namespace pointseek::win32;
-  // The hosted browser control needs OLE on this, the program's only thread.
-  const HRESULT ole = OleInitialize(nullptr);
-
+  // OLE, which the hosted browser control needs on this thread, is set up by its host when
+  // the control is first made: it has no part in the start.
   int exitCode = 0;
   {
     Win32WindowSystem windows(instance);
@@ -41,6 +39,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     }
   }
 
-  if (SUCCEEDED(ole)) OleUninitialize();
   return exitCode;
 }

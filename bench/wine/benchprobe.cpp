@@ -126,19 +126,21 @@ int watch(const char* className, double durationMs, int command, double commandA
 }
 
 FILE* g_log = nullptr;
+void logMouse(const char* what, LPARAM lParam) {
+  std::fprintf(g_log, "%s %d %d %lld\n", what, static_cast<short>(LOWORD(lParam)),
+               static_cast<short>(HIWORD(lParam)), systemUs());
+}
+
 LRESULT CALLBACK inputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_MOUSEMOVE:
-      std::fprintf(g_log, "move %d %d %lld\n", static_cast<short>(LOWORD(lParam)),
-                   static_cast<short>(HIWORD(lParam)), systemUs());
+      logMouse("move", lParam);
       return 0;
     case WM_LBUTTONDOWN:
-      std::fprintf(g_log, "down %d %d %lld\n", static_cast<short>(LOWORD(lParam)),
-                   static_cast<short>(HIWORD(lParam)), systemUs());
+      logMouse("down", lParam);
       return 0;
     case WM_LBUTTONUP:
-      std::fprintf(g_log, "up %d %d %lld\n", static_cast<short>(LOWORD(lParam)),
-                   static_cast<short>(HIWORD(lParam)), systemUs());
+      logMouse("up", lParam);
       std::fflush(g_log);
       return 0;
     case WM_DESTROY:

@@ -129,6 +129,9 @@ one_program() {
     awk '$1 == "longest" { print $2 }' "$RAW/refresh$run.txt" | while read -r v; do record nav_refresh "$v"; done
   fi
   stop_pid "$pid" "$class"
+  # The desktop settles after a program's end (its tray icon goes, its windows): the next
+  # start would pay for it.
+  sleep 3
 }
 
 # --- input delay --------------------------------------------------------------------------
@@ -241,7 +244,7 @@ TABLE="$OUT/table.md"
   echo "| longest block at the start-up navigation, less its 100 ms wait | $(stats "$RAW/nav_startup" | tr ' ' '/' | sed 's|/| / |g') |"
   echo "| longest block at a provider switch, less its 100 ms wait | $(stats "$RAW/nav_switch" | tr ' ' '/' | sed 's|/| / |g') |"
   echo "| longest block at a refresh of the page | $(stats "$RAW/nav_refresh" | tr ' ' '/' | sed 's|/| / |g') |"
-  echo "| right drag's release to the launch (waits: 50 + 100 + 300) | $(stats "$RAW/gesture_launch" | tr ' ' '/' | sed 's|/| / |g') |"
+  echo "| right drag's release to the launch (its waits: 100 + 300) | $(stats "$RAW/gesture_launch" | tr ' ' '/' | sed 's|/| / |g') |"
   echo
   echo "$RUNS runs of each, interleaved; Wine $(wine --version 2>/dev/null), $(nproc) cores."
 } >"$TABLE"

@@ -162,5 +162,17 @@ TEST_F(StartUp, TheViewHoldsNoPageUntilTheProviderIsApplied) {
   EXPECT_EQ(view()->m_strStatus, "");
 }
 
+// The control comes once the message loop runs, not inside the frame's creation; it is
+// there, blank, before the start page is sent to it.
+TEST_F(StartUp, TheBrowserControlIsThereOnceStartUpHasRunAndGetsTheStartPageLater) {
+  play("start\nstatus \"http://link.test/\"\n");
+  ASSERT_NE(view(), nullptr);
+  EXPECT_EQ(view()->m_strStatus, "http://link.test/") << "no control took the page's status";
+  EXPECT_FALSE(has("# no browser to report a status text"));
+  EXPECT_THAT(lines("navigate "), IsEmpty());
+  play("wait 500\n");
+  EXPECT_THAT(lines("navigate "), ElementsAre("navigate \"https://www.baidu.com/\""));
+}
+
 }  // namespace
 }  // namespace pointseek::sim::testing
