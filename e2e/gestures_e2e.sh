@@ -53,14 +53,10 @@ cp "$BUILD/PointSeek.exe" "$BUILD/PointSeekHook.dll" "$BUILD/windowprobe.exe" \
   "$BUILD/browserfixture.exe" "$BUILD/urlrecorder.exe" "$BUILD/taskbarfixture.exe" "$APP/"
 [ -d "$DATA" ] && cp -r "$DATA/." "$APP/"
 
-FRAME=PointSeekMainFrame
 SCREEN_W=1024 SCREEN_H=768
 TASKBAR_H=30
 TOP_STRIP=28
 CORNER_BAR_H=50
-
-probe() { (cd "$APP" && wine windowprobe.exe "$@" 2>/dev/null); }
-alive() { kill -0 "$1" 2>/dev/null; }
 
 # --- the expected addresses, from the program's own data ---------------------------------
 # A fresh prefix has provider 0 (Baidu) and the current button 1, the first search button:
@@ -307,7 +303,6 @@ bar_place() { bar_line | awk '{ print $2, $3, $4, $5, $6 }'; }
 frame_place() { probe place "$FRAME" - | tr -d '\r' | awk '{ print $1, $2, $3, $4, $5 }'; }
 bar_visible() { [ "$(bar_line | awk '{ print $6 }')" = 1 ]; }
 bar_hidden() { [ "$(bar_line | awk '{ print $6 }')" = 0 ]; }
-frame_exists() { probe exists "$FRAME" - >/dev/null; }
 
 (cd "$APP" && exec wine PointSeek.exe >"$OUT/pointseek.out" 2>&1) &
 START_MS=$(now_ms)

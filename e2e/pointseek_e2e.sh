@@ -42,23 +42,7 @@ cp "$BUILD/PointSeek.exe" "$BUILD/PointSeekHook.dll" "$BUILD/windowprobe.exe" \
   "$APP/"
 [ -d "$DATA" ] && cp -r "$DATA/." "$APP/"
 
-SETTINGS_KEY='HKCU\Software\Larkspur\PointSeekVer3.20'
-RUN_KEY='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Run'
-FRAME=PointSeekMainFrame
-
-probe() { (cd "$APP" && wine windowprobe.exe "$@" 2>/dev/null); }
-frame_exists() { probe exists "$FRAME" - >/dev/null; }
 frame_gone() { ! frame_exists; }
-alive() { kill -0 "$1" 2>/dev/null; }
-ended() { ! alive "$1"; }
-
-# "NAME TYPE DATA" for every value of a key (DATA may hold spaces), sorted by name.
-reg_values() {
-  wine reg query "$1" 2>/dev/null | tr -d '\r' |
-    awk '$2 ~ /^REG_/ { name = $1; type = $2; sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, "");
-                        print name, type, $0 }' | LC_ALL=C sort
-}
-key_exists() { wine reg query "$1" >/dev/null 2>&1; }
 
 RUNS=0
 start_program() {

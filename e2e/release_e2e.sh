@@ -82,22 +82,12 @@ session_boot_prefix
 TOOLS="$SESSION_RUN/tools"
 mkdir -p "$TOOLS"
 cp "$BUILD/windowprobe.exe" "$BUILD/shortcutprobe.exe" "$BUILD/urlrecorder.exe" "$TOOLS/"
-probe() { (cd "$TOOLS" && wine windowprobe.exe "$@" 2>/dev/null); }
+PROBE_DIR=$TOOLS
 
-SETTINGS_KEY='HKCU\Software\Larkspur\PointSeekVer3.20'
 USER_RUN='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
-MACHINE_RUN='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Run'
+MACHINE_RUN=$RUN_KEY
 USER_UNINSTALL='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\PointSeek'
 MACHINE_UNINSTALL='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\PointSeek'
-FRAME=PointSeekMainFrame
-
-# reg_value KEY NAME: "TYPE DATA" of the value, empty when it is missing.
-reg_value() {
-  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-    awk -v name="$2" '$1 == name && $2 ~ /^REG_/ { type = $2; sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, "");
-                                                    print type, $0 }'
-}
-key_exists() { wine reg query "$1" >/dev/null 2>&1; }
 # expect_value KEY NAME WANT WHAT: WANT is "TYPE DATA", or empty for a missing value.
 expect_value() {
   local got
@@ -118,9 +108,6 @@ within() {
   if wait_for "$secs" "$passed" "$@" >/dev/null; then pass "$passed"; else fail "$failed"; fi
 }
 
-alive() { kill -0 "$1" 2>/dev/null; }
-ended() { ! alive "$1"; }
-frame_exists() { probe exists "$FRAME" - >/dev/null; }
 frame_gone() { ! frame_exists; }
 popups() { probe owned "$FRAME" - | tr -d '\r'; }
 bar_visible() { popups | awk '$1 == "#32770" && ("," $8 ",") ~ /,1001,/ { found = $6 == 1 } END { exit !found }'; }
@@ -182,14 +169,16 @@ expect_shortcut() {
 
 # expect_uninstall_entry KEY DIR WHAT
 expect_uninstall_entry() {
-  local bad="" pair name want got
+  local bad="" pair name want got values
+  # One reading of the whole key: every Wine process started is one more chance of a stray failure.
+  values=$(reg_values "$1")
   for pair in "DisplayName|REG_SZ PointSeek" "DisplayVersion|REG_SZ $VERSION" \
     "Publisher|REG_SZ Larkspur" "InstallLocation|REG_SZ $2" \
     "UninstallString|REG_SZ \"$2\\Uninstall.exe\"" \
     "QuietUninstallString|REG_SZ \"$2\\Uninstall.exe\" /S"; do
     name=${pair%%|*}
     want=${pair#*|}
-    got=$(reg_value "$1" "$name")
+    got=$(awk -v n="$name" '$1 == n { sub(/^[^ ]+ /, ""); print }' <<<"$values")
     [ "$got" = "$want" ] || bad="$bad $name is '${got:-missing}', not '$want';"
   done
   if [ -z "$bad" ]; then pass "$3: the uninstall entry $1 names PointSeek $VERSION in $2"; else fail "$3:$bad"; fi

@@ -41,16 +41,10 @@ cp "$BUILD/PointSeek.exe" "$BUILD/PointSeekHook.dll" "$BUILD/windowprobe.exe" \
   "$BUILD/targetfixture.exe" "$APP/"
 [ -d "$DATA" ] && cp -r "$DATA/." "$APP/"
 
-SETTINGS_KEY='HKCU\Software\Larkspur\PointSeekVer3.20'
-FRAME=PointSeekMainFrame
 SCREEN_W=1024 SCREEN_H=768
 BAR_H=28
 FREEZE_MS=6000
 
-probe() { (cd "$APP" && wine windowprobe.exe "$@" 2>/dev/null); }
-alive() { kill -0 "$1" 2>/dev/null; }
-ended() { ! alive "$1"; }
-frame_exists() { probe exists "$FRAME" - >/dev/null; }
 sleep_ms() { sleep "$(($1 / 1000)).$(printf '%03d' $(($1 % 1000)))"; }
 
 # The frame's popups, one line each: "CLASS LEFT TOP WIDTH HEIGHT VISIBLE TOPMOST IDS". The bar

@@ -34,15 +34,8 @@ mkdir -p "$APP"
 cp "$BUILD/PointSeek.exe" "$BUILD/PointSeekHook.dll" "$BUILD/windowprobe.exe" "$APP/"
 [ -d "$DATA" ] && cp -r "$DATA/." "$APP/"
 
-SETTINGS_KEY='HKCU\Software\Larkspur\PointSeekVer3.20'
-RUN_KEY='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Run'
-FRAME=PointSeekMainFrame
 SCREEN_H=768
 
-probe() { (cd "$APP" && wine windowprobe.exe "$@" 2>/dev/null); }
-frame_exists() { probe exists "$FRAME" - >/dev/null; }
-alive() { kill -0 "$1" 2>/dev/null; }
-ended() { ! alive "$1"; }
 menu_open() { probe exists '#32768' - >/dev/null; }
 menu_closed() { ! menu_open; }
 box_shown() { probe exists '#32770' "$1" >/dev/null; }
@@ -56,10 +49,6 @@ tip_place() {
     awk '$1 == "#32770" && ("," $8 ",") !~ /,1001,/ { print $2, $3, $4, $5, $6, $7 }'
 }
 tip_is() { [ "$(tip_place)" = "$1" ]; }
-reg_value() {
-  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-    awk -v n="$2" '$1 == n { t = $2; sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, ""); print t, $0 }'
-}
 
 # The tray menu's items, top to bottom, 18 pixels each, and its separators, 9 pixels each
 # (Wine's default menu font); the first item's middle is 11 pixels below the menu's top.

@@ -181,6 +181,32 @@ session_start_rpc_service() {
 
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
+# What the checks know of PointSeek: its settings key, the Run key its exit writes, and its
+# frame's class. windowprobe.exe runs from PROBE_DIR (by default APP, where a check puts the
+# program and its tools).
+SETTINGS_KEY='HKCU\Software\Larkspur\PointSeekVer3.20'
+RUN_KEY='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Run'
+FRAME=PointSeekMainFrame
+probe() { (cd "${PROBE_DIR:-$APP}" && wine windowprobe.exe "$@" 2>/dev/null); }
+frame_exists() { probe exists "$FRAME" - >/dev/null; }
+alive() { kill -0 "$1" 2>/dev/null; }
+ended() { ! alive "$1"; }
+
+# reg_value KEY NAME: "TYPE DATA" of the value, empty when it is missing.
+reg_value() {
+  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+    awk -v name="$2" '$1 == name && $2 ~ /^REG_/ { type = $2; sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, "");
+                                                    print type, $0 }'
+}
+key_exists() { wine reg query "$1" >/dev/null 2>&1; }
+
+# "NAME TYPE DATA" for every value of a key (DATA may hold spaces), sorted by name.
+reg_values() {
+  wine reg query "$1" 2>/dev/null | tr -d '\r' |
+    awk '$2 ~ /^REG_/ { name = $1; type = $2; sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, "");
+                        print name, type, $0 }' | LC_ALL=C sort
+}
+
 # pixel PNG X Y: the colour at (X, Y), as srgb(R,G,B).
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
 # The number of blue pixels in the rectangle W x H at (X, Y); the text is smoothed, so its
