@@ -93,7 +93,15 @@ TEST_P(ProgramCursorsAtExit, TheStandardShapesComeBackAfterTheHooksAreGone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DuringAndAfterTheFreeze, ProgramCursorsAtExit,
-                         ::testing::Values("wait 500\n", "wait 500\nwait 6000\n", ""));
+                         ::testing::Values("wait 500\n", "wait 500\nwait 6000\n", ""),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           // Named after the time the program has run when the exit comes.
+                           const std::string steps = info.param;
+                           int ms = 0;
+                           for (size_t at = steps.find("wait "); at != std::string::npos; at = steps.find("wait ", at + 1))
+                             ms += std::stoi(steps.substr(at + 5));
+                           return "ExitAfter" + std::to_string(ms) + "ms";
+                         });
 
 TEST_F(ProgramCursors, ExitBringsBackTheUsersOwnShapes) {
   // The user's scheme shows the app-starting cursor as busy.

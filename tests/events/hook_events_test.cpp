@@ -97,8 +97,10 @@ TEST_F(HookEvents, TheTipGoesBackToTheCornerUsedLast) {
 }
 
 struct PlacementCase {
+  const char* name;
   const char* desktop;
   std::vector<std::string> places;  // empty: nothing shown
+  friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CornerPlacement : public HookEvents, public ::testing::WithParamInterface<PlacementCase> {};
@@ -129,14 +131,15 @@ TEST_P(CornerPlacement, TheNavigationLiesBetweenTheTopStripAndTheTaskbar) {
 INSTANTIATE_TEST_SUITE_P(
     Taskbars, CornerPlacement,
     ::testing::Values(
-        PlacementCase{"screen 1280 1024\nwindow taskbar Shell_TrayWnd rect=0,994,1280,1024\n",
+        PlacementCase{"TaskbarAtTheBottom", "screen 1280 1024\nwindow taskbar Shell_TrayWnd rect=0,994,1280,1024\n",
                       {"place frame 0 28 1280 966 topmost", "place bar 0 0 1280 50 topmost"}},
         // A taskbar at the top, or Wine's empty one, lies below the screen for the placement.
-        PlacementCase{"screen 1280 1024\nwindow taskbar Shell_TrayWnd rect=0,0,1280,30\n",
+        PlacementCase{"TaskbarAtTheTop", "screen 1280 1024\nwindow taskbar Shell_TrayWnd rect=0,0,1280,30\n",
                       {"place frame 0 28 1280 996 topmost", "place bar 0 0 1280 50 topmost"}},
-        PlacementCase{"screen 1280 1024\nwindow taskbar Shell_TrayWnd\n",
+        PlacementCase{"EmptyTaskbar", "screen 1280 1024\nwindow taskbar Shell_TrayWnd\n",
                       {"place frame 0 28 1280 996 topmost", "place bar 0 0 1280 50 topmost"}},
-        PlacementCase{"screen 1280 1024\n", {}}));
+        PlacementCase{"NoTaskbar", "screen 1280 1024\n", {}}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(HookEvents, CornerCancelHidesTheNavigationAndResetsTheLibrary) {
   begin(Taskbar);
@@ -154,6 +157,9 @@ struct RightPressCase {
   const char* cls;
   int32_t chromeSwitch;
   const char* sent;
+  friend void PrintTo(const RightPressCase& c, std::ostream* os) {
+    *os << c.cls << (c.chromeSwitch ? "" : "_SwitchedOff");
+  }
 };
 
 class RightPress : public HookEvents, public ::testing::WithParamInterface<RightPressCase> {};
@@ -172,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Classes, RightPress,
                                            RightPressCase{"Chrome_WidgetWin_1", 0, "hook 2001 0 0"},
                                            // only the exact class counts
                                            RightPressCase{"iefraME", 1, "hook 2001 0 0"},
-                                           RightPressCase{"Notepad", 1, "hook 2001 0 0"}));
+                                           RightPressCase{"Notepad", 1, "hook 2001 0 0"}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(HookEvents, TheRightClickPromptBelongsToTheWindowOfTheRightPress) {
   begin("window maxthon Maxthon3Cls_MainFrm\nwindow note Notepad\n");
@@ -224,7 +231,11 @@ TEST_P(IgnoredSelection, OutsideAnEnabledBrowserOrWithoutTaskbarNothingHappens) 
 
 INSTANTIATE_TEST_SUITE_P(Desktops, IgnoredSelection,
                          ::testing::Values(std::string(Chrome),
-                                           std::string(Taskbar) + "window n Notepad\nforeground n\n"));
+                                           std::string(Taskbar) + "window n Notepad\nforeground n\n"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return info.param.find("Shell_TrayWnd") == std::string::npos ? "NoTaskbar"
+                                                                                         : "NoBrowserInFront";
+                         });
 
 TEST_F(HookEvents, EnterInTheAddressBoxCopiesItsTextThenSearchesOrHandsEnterBack) {
   begin(Chrome);
@@ -428,6 +439,7 @@ struct PageClickCase {
   int32_t settled;        // g_nBrowserKind afterwards
   int timerMs;            // 0: the watch ends without a timer
   const char* before;     // m_strTextBefore afterwards (UTF-8)
+  friend void PrintTo(const PageClickCase& c, std::ostream* os) { *os << c.kind << "_ReportedAs" << c.reported; }
 };
 
 class PageClickWatch : public HookEvents, public ::testing::WithParamInterface<PageClickCase> {};
@@ -467,7 +479,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A kind that does not fit the browser's window, or no kind at all.
                       PageClickCase{"chrome", 0, 0, 0, "untouched"},
                       PageClickCase{"ie", 1, 1, 0, "untouched"},
-                      PageClickCase{"chrome", 5, 5, 0, "untouched"}));
+                      PageClickCase{"chrome", 5, 5, 0, "untouched"}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(HookEvents, APageClickWithoutWindowStartsNoWatch) {
   begin();

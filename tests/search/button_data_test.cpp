@@ -27,6 +27,7 @@ struct ParseCase {
   const char* name;
   std::string data;
   Entries entries;
+  friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ParseButtonDataTest : public ::testing::TestWithParam<ParseCase> {};
@@ -209,6 +210,7 @@ TEST_F(BarWithFiles, DirectoryOfThatNameKeepsTheLists) {
 struct EmptyingCase {
   const char* name;
   std::string data;
+  friend void PrintTo(const EmptyingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FileWithoutEntries : public BarWithFiles,
@@ -252,6 +254,7 @@ struct LongFileCase {
   const char* name;
   std::size_t semicolonAt;
   std::size_t entries;
+  friend void PrintTo(const LongFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LongFile : public BarWithFiles, public ::testing::WithParamInterface<LongFileCase> {};

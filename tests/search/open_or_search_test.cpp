@@ -41,6 +41,7 @@ struct LaunchCase {
   const char* name;
   std::string text;
   std::string opened;
+  friend void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OpenOrSearchTest : public ::testing::TestWithParam<LaunchCase> {};
@@ -89,6 +90,7 @@ struct ButtonCase {
   const char* name;
   int32_t button;
   std::optional<std::string> opened;  // nullopt: nothing launched
+  friend void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CurrentButtonTest : public ::testing::TestWithParam<ButtonCase> {};
@@ -137,6 +139,7 @@ struct ModeCase {
   const char* name;
   int32_t before;
   int32_t after;
+  friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ModeAfterLaunchTest : public ::testing::TestWithParam<ModeCase> {};

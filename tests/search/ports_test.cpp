@@ -19,6 +19,7 @@ struct AnsiCase {
   const char* name;
   std::string ansi;
   std::u16string wide;
+  friend void PrintTo(const AnsiCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IconvAnsiTest : public ::testing::TestWithParam<AnsiCase> {};
@@ -61,6 +62,7 @@ struct Utf8Case {
   const char* name;
   std::u16string wide;
   std::string utf8;
+  friend void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class IconvUtf8Test : public ::testing::TestWithParam<Utf8Case> {};

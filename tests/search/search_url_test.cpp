@@ -21,6 +21,7 @@ struct UrlCase {
   std::string tmpl;
   std::string text;
   std::string url;
+  friend void PrintTo(const UrlCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BuildSearchUrlTest : public ::testing::TestWithParam<UrlCase> {
@@ -76,6 +77,7 @@ struct EncodeCase {
   std::string text;
   std::string utf8;
   std::string gb2312;
+  friend void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EncodersTest : public ::testing::TestWithParam<EncodeCase> {
