@@ -10,6 +10,7 @@ namespace {
 
 using namespace protocol;
 using detail::post;
+using detail::px;
 using detail::within4;
 
 constexpr Point AfterSelection{20000, 20000};
@@ -36,7 +37,7 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
   }
 
   if (s.cornerMode.get() == 0) {
-    const bool topLeft = p.x < 2 && p.y < 2;
+    const bool topLeft = p.x < px(s, 2) && p.y < px(s, 2);
     const bool inStart = (topLeft && s.optStartButtonTopBottom.get() == 1) || inTip;
     if (inStart && s.cornerBlocked.get() == 0) {
       s.captureState.set(2);
@@ -51,10 +52,10 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
   if (s.cornerMode.get() == 1) {
     const int64_t taskbarTop = detail::diff(sh, s.taskbarHeight.get());
     if (s.cornerInBody.get() == 0) {
-      if (p.x > s.edgeStripWidth.get() && (p.y > taskbarTop || p.y < 28)) {
+      if (p.x > s.edgeStripWidth.get() && (p.y > taskbarTop || p.y < px(s, 28))) {
         s.cornerMode.set(0);
         post(ctx, ev::Corner, corner::Cancel);
-      } else if (p.y > 28 && p.y < taskbarTop) {
+      } else if (p.y > px(s, 28) && p.y < taskbarTop) {
         s.cornerInBody.set(1);
         post(ctx, ev::Corner, corner::MovedIn);
       }
@@ -70,8 +71,9 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
       s.rightDragAction.get() == 0) {
     const Point r = l.rightPress;
     const int64_t dx = detail::diff(p.x, r.x);
-    if (detail::absDiff(p.x, r.x) > 6 || detail::absDiff(p.y, r.y) > 6) {
-      if (dx > 6) {
+    const int64_t dragStart = px(s, 6);
+    if (detail::absDiff(p.x, r.x) > dragStart || detail::absDiff(p.y, r.y) > dragStart) {
+      if (dx > dragStart) {
         // Turn the drag into a left-button selection starting at the press point; the
         // nested call handles the synthetic press like a real one.
         s.rightDragAction.set(1);
@@ -92,10 +94,11 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
     }
   }
 
-  if (s.cornerBlocked.get() == 1 && !(p.x < 100 && (p.y < 26 || p.y > detail::diff(sh, 26))))
+  if (s.cornerBlocked.get() == 1 &&
+      !(p.x < px(s, 100) && (p.y < px(s, 26) || p.y > (sh - px(s, 26)))))
     s.cornerBlocked.set(0);
 
-  if (p.y < 30 && s.captureState.get() == 4 && s.rightClickPromptStage.get() == 1) {
+  if (p.y < px(s, 30) && s.captureState.get() == 4 && s.rightClickPromptStage.get() == 1) {
     s.rightClickPromptStage.set(2);
     detail::pressKey(ctx, vk::Escape);
     // The Esc went through the keyboard hook and cancelled the capture there.
@@ -111,7 +114,7 @@ Verdict leftPressOutside(const HookContext& ctx, Point p) {
   const int32_t sh = s.screenHeight.get();
   const int32_t cornerMode = s.cornerMode.get();
   if (cornerMode > 0) {
-    if (p.y > detail::diff(sh, 26) || (s.cornerInBody.get() == 0 && p.y < 26)) {
+    if (p.y > (sh - px(s, 26)) || (s.cornerInBody.get() == 0 && p.y < px(s, 26))) {
       post(ctx, ev::Corner, corner::Cancel);
       s.cornerMode.set(0);
       s.cornerBlocked.set(1);
@@ -119,13 +122,13 @@ Verdict leftPressOutside(const HookContext& ctx, Point p) {
       s.captureState.set(2);
     }
   }
-  if (cornerMode == 0 && p.y > detail::diff(sh, 26)) post(ctx, ev::Corner, corner::Cancel);
+  if (cornerMode == 0 && p.y > (sh - px(s, 26))) post(ctx, ev::Corner, corner::Cancel);
 
   s.leftDown.set(1);
-  s.leftSelectionFlag.set(within4(p, l.leftPress) ? 1 : 0);
+  s.leftSelectionFlag.set(within4(s, p, l.leftPress) ? 1 : 0);
   l.leftPress = p;
 
-  if (p.y > 28 && s.textMode.get() > 0 && s.cornerMode.get() == 0) {
+  if (p.y > px(s, 28) && s.textMode.get() > 0 && s.cornerMode.get() == 0) {
     s.textMode.set(0);
     s.rightClickPromptStage.set(0);
     s.captureState.set(0);
@@ -138,7 +141,7 @@ Verdict leftReleaseOutside(const HookContext& ctx, Point p) {
   HookShared& s = ctx.shared;
   post(ctx, ev::LeftButtonUp, 0);
   s.leftDown.set(0);
-  if (!within4(p, ctx.local.leftPress)) s.leftSelectionFlag.set(1);
+  if (!within4(s, p, ctx.local.leftPress)) s.leftSelectionFlag.set(1);
   return Verdict::Pass;
 }
 
@@ -167,8 +170,8 @@ Verdict rightReleaseOutside(const HookContext& ctx, Point p) {
   // the application holds that button until the synthetic release.
   const bool synthesisedButtonHeld = tracked && (action == 1 || action == 10);
 
-  if (within4(p, l.rightPress) && !synthesisedButtonHeld) {
-    if (s.optRightClick.get() == 1 && p.y > 30) {
+  if (within4(s, p, l.rightPress) && !synthesisedButtonHeld) {
+    if (s.optRightClick.get() == 1 && p.y > px(s, 30)) {
       s.captureState.set(4);
       s.rightClickPromptStage.set(1);
       post(ctx, ev::RightClickPrompt, 0);
@@ -200,7 +203,7 @@ Verdict rightButtonOutside(const HookContext& ctx, bool press, Point p) {
       !press && s.rightDragTracking.get() == 1 &&
       (s.rightDragAction.get() == 1 || s.rightDragAction.get() == 10);
   if (s.optRightSelectSearch.get() == 1 && ctx.local.rightPressInDoubleClickTime &&
-      within4(p, ctx.local.lastRightRelease) && !synthesisedButtonHeld) {
+      within4(s, p, ctx.local.lastRightRelease) && !synthesisedButtonHeld) {
     if (press) return Verdict::Swallow;
     // A release always ends the right-button gesture, also when it ends a press that was
     // tracked as the start of one: otherwise later moves would replay a drag nobody holds.
@@ -220,7 +223,7 @@ Verdict middleOutside(const HookContext& ctx, bool press, Point p) {
   HookShared& s = ctx.shared;
   if (!press && ctx.local.appHoldsMiddle) return Verdict::Pass;
   if (s.optLeftSelectMiddleClick.get() == 1 && s.textMode.get() == 1 &&
-      s.selectionPending.get() == 1 && p.y > 28) {
+      s.selectionPending.get() == 1 && p.y > px(s, 28)) {
     if (press) return Verdict::Swallow;
     post(ctx, ev::SelectionMiddleClick, 0);
     s.selectionPending.set(0);

@@ -35,8 +35,8 @@ void messageProc(const HookContext& ctx, int code, WindowId target, uint32_t mes
   if (s.optLeftSelectText.get() != 1 || kind == NotContent) return;
   const bool selected =
       message == msg::LButtonDblClk ||
-      (message == msg::LButtonUp && (detail::absDiff(x, s.pageLeftDownX.get()) > 4 ||
-                                     detail::absDiff(y, s.pageLeftDownY.get()) > 4));
+      (message == msg::LButtonUp && (detail::absDiff(x, s.pageLeftDownX.get()) > detail::px(s, 4) ||
+                                     detail::absDiff(y, s.pageLeftDownY.get()) > detail::px(s, 4)));
   if (message == msg::LButtonUp && !selected) {
     post(ctx, ev::PageClickWindow, target);
     post(ctx, ev::PageClicked, kind);

@@ -79,8 +79,11 @@ struct HookShared {
   // GetTickCount when the mouse or keyboard hook last ran: the tray program compares it with
   // the system's last input to notice hooks the system dropped.
   SharedInt lastInputSeen;
+  // Option 210: the display's dots per inch; the library's own distances and strips are
+  // given at 96 and grow with it. 0 (never told) measures at 96.
+  SharedInt displayDpi;
 };
-static_assert(sizeof(HookShared) == 51 * 4, "one 32-bit slot per field, no padding");
+static_assert(sizeof(HookShared) == 52 * 4, "one 32-bit slot per field, no padding");
 
 inline constexpr int ClassNameCapacity = 100;
 

@@ -42,12 +42,12 @@ Verdict moveWithoutButton(const HookContext& ctx, Point p) {
       endSmartBrowsing(ctx);
       return Verdict::Pass;
     }
-    if (diff(st.y, p.y) > 10) {
+    if (diff(st.y, p.y) > px(s, 10)) {
       post(ctx, ev::SmartDirectionUp, 0);
       s.smartDirectionUp.set(1);
       s.smartActed.set(1);
       l.smartStep = p;
-    } else if (diff(p.y, st.y) > 10) {
+    } else if (diff(p.y, st.y) > px(s, 10)) {
       post(ctx, ev::SmartDirectionDown, 0);
       s.smartDirectionUp.set(0);
       s.smartActed.set(1);
@@ -72,18 +72,18 @@ Verdict moveWithLeftHeld(const HookContext& ctx, Point p) {
   HookLocal& l = ctx.local;
   const Point d = l.smartDragRef;
   bool stepped = true;
-  if (diff(d.y, p.y) > 20) {
+  if (diff(d.y, p.y) > px(s, 20)) {
     pressCtrlKey(ctx, vk::Home);
     s.smartDragState.set(1);
     post(ctx, ev::SmartJumpTop, 0);
-  } else if (diff(p.y, d.y) > 20) {
+  } else if (diff(p.y, d.y) > px(s, 20)) {
     pressCtrlKey(ctx, vk::End);
     s.smartDragState.set(2);
     post(ctx, ev::SmartJumpEnd, 0);
-  } else if (diff(d.x, p.x) > 20) {
+  } else if (diff(d.x, p.x) > px(s, 20)) {
     s.smartDragState.set(3);
     scrollSideways(ctx, true);
-  } else if (diff(p.x, d.x) > 20) {
+  } else if (diff(p.x, d.x) > px(s, 20)) {
     s.smartDragState.set(4);
     scrollSideways(ctx, false);
   } else {
@@ -122,7 +122,7 @@ void leftRelease(const HookContext& ctx, Point p) {
   s.leftDown.set(0);
   const bool variantA = isScrollVariantA(readClass(ctx, s.scrollTargetWindow.window()));
   const int32_t dragState = s.smartDragState.get();
-  if (within4(p, l.leftPress)) {
+  if (within4(s, p, l.leftPress)) {
     const int32_t up = s.smartDirectionUp.get();
     if (up == 1) {
       pressKey(ctx, vk::Prior);
@@ -158,7 +158,7 @@ void rightRelease(const HookContext& ctx, Point p) {
   HookLocal& l = ctx.local;
   s.rightDown.set(0);
   rememberRightRelease(ctx, p);
-  if (within4(p, l.rightPress)) {
+  if (within4(s, p, l.rightPress)) {
     if (s.smartRightHeld.get() == 1) {
       post(ctx, ev::SmartRightClickHeld, 0);
       s.smartRightHeld.set(0);

@@ -83,6 +83,7 @@ struct Player {
   void operator()(const step::Deny& s) { sim.registry().deny(rootOf(s.hive)); }
   void operator()(const step::Cwd& s) { sim.setCurrentDirectory(s.directory); }
   void operator()(const step::ProgramDir& s) { sim.setProgramDirectory(s.directory); }
+  void operator()(const step::Dpi& s) { sim.setDisplayDpi(s.dpi); }
   void operator()(const step::Clipboard& s) {
     switch (s.kind) {
       case step::Clipboard::Kind::Text:

@@ -360,6 +360,13 @@ StepAction parseProgramDir(const Args& a, ParseContext&) {
   return step::ProgramDir{a.at(0).value};
 }
 
+// From 100 % to 500 %, the scales the system offers.
+StepAction parseDpi(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  return step::Dpi{a.number(0, "dpi", 96, 480)};
+}
+
 StepAction parseClipboard(const Args& a, ParseContext&) {
   a.expectCount(1, 2);
   a.expectNoKeys();
@@ -458,6 +465,7 @@ constexpr Verb verbs[] = {
     {"choose", parseChoose},   {"status", parseStatus},   {"click", parseClick},
     {"searchbox", parseSearchBox}, {"post", parsePost},     {"endsession", parseEndSession},
     {"hooktimeout", parseHookTimeout}, {"programdir", parseProgramDir},
+    {"dpi", parseDpi},
 };
 
 StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {

@@ -7,6 +7,7 @@
 #include "app/shell/main_frame.h"
 #include "app/timers/browser_identification.h"
 #include "app/timers/taskbar.h"
+#include "app/ui/display_scale.h"
 #include "hooklib/protocol.h"
 
 namespace pointseek {
@@ -17,7 +18,7 @@ namespace corner = protocol::corner;
 
 namespace {
 
-// The bar's heights as the handlers place it.
+// The bar's heights as the handlers place it, at 96 DPI.
 constexpr int32_t CollapsedBar = CSearchNavBar::CollapsedHeight;
 constexpr int32_t AddressBoxBar = 30;
 constexpr int32_t PromptBar = CSearchNavBar::ExpandedHeight;
@@ -28,7 +29,8 @@ constexpr bool hasCursorStep(std::intptr_t code) { return code >= 10 && code <= 
 }  // namespace
 
 void CMainFrame::placeBar(int32_t height, uint32_t swpFlags) {
-  state_.pSearchNavBar->setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, height}, swpFlags);
+  const int32_t scaled = displayScale(platform_.desktop)(height);
+  state_.pSearchNavBar->setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, scaled}, swpFlags);
 }
 
 std::intptr_t CMainFrame::OnHookEvent(std::intptr_t wParam, std::intptr_t lParam) {
@@ -173,7 +175,8 @@ void CMainFrame::onCornerMovedIn() {
   const auto top = TaskbarTop(platform_.desktop, m_cyScreen);
   if (!top) return;
   // The frame starts below the collapsed bar.
-  setWindowPos(ZOrder::Topmost, {0, CollapsedBar, m_cxScreen, *top}, swp::ShowWindow);
+  setWindowPos(ZOrder::Topmost, {0, displayScale(platform_.desktop)(CollapsedBar), m_cxScreen, *top},
+               swp::ShowWindow);
   setForeground();
 }
 

@@ -30,7 +30,7 @@ class CSearchNavBar : public ui::Dialog, public SearchNavState {
   // Puts the search box in its place, shows it and gives it the keyboard focus.
   void FocusSearchBox();
 
-  // Button k's width: 7 pixels per byte of its label, plus 6.
+  // Button k's width: 7 pixels per byte of its label, plus 6, at 96 DPI.
   int32_t buttonWidth(int k) const;
   // The button under x (0 when none); with `drawnOnly` only buttons that fit on the screen.
   int hitButton(int32_t x, bool drawnOnly) const;

@@ -7,6 +7,7 @@
 #include "app/timers/taskbar.h"
 #include "app/ui/canvas.h"
 #include "app/ui/data_files.h"
+#include "app/ui/display_scale.h"
 #include "hooklib/protocol.h"
 #include "resources/resource_ids.h"
 
@@ -74,7 +75,11 @@ int CMainFrame::onCreate() {
   state_.pSearchNavBar->create(handle());
 
   constexpr int32_t EdgeStripWidth = 100;
-  pushOption(203, EdgeStripWidth);
+  const DisplayScale px = displayScale(platform_.desktop);
+  // The library's own strips and distances grow with the display; at 96 DPI it is not told,
+  // the figure it starts with. The system's DPI holds for the session, as the record does.
+  if (!px.isBase()) pushOption(protocol::opt::DisplayDpi, px.dpi());
+  pushOption(203, px(EdgeStripWidth));
   pushOption(204, TaskbarHeight(platform_.desktop, m_cyScreen));
 
   const PushOption push = [this](int id, int32_t v) { pushOption(id, v); };
@@ -141,12 +146,13 @@ std::intptr_t CMainFrame::OnHookCheck(std::intptr_t, std::intptr_t) {
 
 void CMainFrame::ApplyTip() {
   CSearchButtonTip& tip = *state_.pSearchButtonTip;
+  const DisplayScale px = displayScale(platform_.desktop);
   if (tip.m_bShowCompany == 0) {
-    tip.m_cxTip = search::PlainTipWidth;
-    tip.m_cyTip = search::PlainTipHeight;
+    tip.m_cxTip = px(search::PlainTipWidth);
+    tip.m_cyTip = px(search::PlainTipHeight);
   } else if (const search::SearchProvider* p = search::findProvider(tip.m_nProvider)) {
-    tip.m_cxTip = p->tipWidth;
-    tip.m_cyTip = p->tipHeight;
+    tip.m_cxTip = px(p->tipWidth);
+    tip.m_cyTip = px(p->tipHeight);
   }
   pushOption(201, tip.m_cxTip);
   pushOption(202, tip.m_cyTip);
@@ -161,7 +167,7 @@ void CMainFrame::ApplyProvider() {
   hook(1);
   setTimer(FreezeTimer, 6000);
   cursorPrompt_.ShowPromptCursor(WaitPromptCode);
-  bar.setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, 28}, swp::NoActivate);
+  bar.setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, displayScale(platform_.desktop)(28)}, swp::NoActivate);
   bar.showWindow(Show::Show);
   pushOption(209, 1);
 }
@@ -188,7 +194,8 @@ std::intptr_t CMainFrame::OnProvider(std::intptr_t command, std::intptr_t) {
 std::intptr_t CMainFrame::OnPaint(std::intptr_t, std::intptr_t) {
   // The border of the search navigation browser.
   auto canvas = windowSystem().beginPaint(handle());
-  canvas->rectangle({0, 0, m_cxScreen, m_cyScreen - 28}, Pen{{204, 204, 204}, 1}, Brush{});
+  const int32_t height = m_cyScreen - displayScale(platform_.desktop)(28);
+  canvas->rectangle({0, 0, m_cxScreen, height}, Pen{{204, 204, 204}, 1}, Brush{});
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "app/search/search_nav_bar.h"
 #include "app/shell/main_frame.h"
 #include "app/timers/taskbar.h"
+#include "app/ui/display_scale.h"
 
 namespace pointseek {
 
@@ -24,9 +25,10 @@ void CMainFrame::ShowCornerNavigation() {
   if (!taskbarTop) return;
   CSearchNavBar& bar = *state_.pSearchNavBar;
   bar.m_nCurButton = bar.m_nDefaultButton;
-  setWindowPos(ZOrder::Topmost, {0, TopStrip, m_cxScreen, *taskbarTop}, swp::ShowWindow);
+  const DisplayScale px = displayScale(platform_.desktop);
+  setWindowPos(ZOrder::Topmost, {0, px(TopStrip), m_cxScreen, *taskbarTop}, swp::ShowWindow);
   if (state_.g_nCornerSide == 1 || state_.g_nCornerSide == 2)
-    bar.setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, BarHeight}, 0);
+    bar.setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, px(BarHeight)}, 0);
   bar.showWindow(Show::Show);
   bar.m_nMode = bar_mode::CornerNavigation;
   bar.m_bSelectAllOnClick = 0;

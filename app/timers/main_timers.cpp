@@ -6,6 +6,7 @@
 #include "app/shell/main_frame.h"
 #include "app/timers/browser_identification.h"
 #include "app/timers/clipboard_text.h"
+#include "app/ui/display_scale.h"
 #include "hooklib/protocol.h"
 
 namespace pointseek {
@@ -134,7 +135,7 @@ void CMainFrame::showSelectionInBar() {
   bar.m_strSearchText = m_strClipText;
   bar.showInBoxUnlessAddress();
   bar.m_nCurButton = bar.m_nDefaultButton;
-  bar.setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, 50}, swp::NoActivate);
+  bar.setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, displayScale(platform_.desktop)(50)}, swp::NoActivate);
   bar.showWindow(Show::ShowNoActivate);
   bar.m_nMode = bar_mode::CapturedText;
   bar.m_bSelectAllOnClick = 0;

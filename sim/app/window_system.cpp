@@ -24,11 +24,12 @@ constexpr int CbnEditChange = 5;
 constexpr int IdCancel = 2;
 
 // Pixels per 4 horizontal and 8 vertical dialog units: the dialog font's average character
-// width and height at 96 dots per inch, which is what the platform's base units come to.
+// width and height at the display's dots per inch, which is what the platform's base units
+// come to.
 struct DialogUnits {
   int x = 6, y = 12;
-  explicit DialogUnits(int pointSize) {
-    y = std::max(1, (pointSize * 96 + 36) / 72);
+  DialogUnits(int pointSize, int dpi) {
+    y = std::max(1, (pointSize * dpi + 36) / 72);
     x = (y + 1) / 2;
   }
   int px(int du) const { return du * x / 4; }
@@ -265,7 +266,7 @@ WindowId SimWindowSystem::createWindow(ui::Window& w, const ui::WindowSpec& requ
 WindowId SimWindowSystem::buildDialog(ui::Window& w, int templateId, WindowId owner, std::string_view role) {
   const ui::DialogDesc* d = sim_.resources().dialog(templateId);
   if (d == nullptr) return 0;
-  const DialogUnits units(d->pointSize);
+  const DialogUnits units(d->pointSize, program_.platform().desktop.displayDpi());
   const Rect screen{0, 0, units.px(d->cx), units.py(d->cy)};
   Record rec;
   rec.object = &w;
@@ -285,7 +286,7 @@ WindowId SimWindowSystem::buildDialog(ui::Window& w, int templateId, WindowId ow
 
 void SimWindowSystem::addControl(WindowId dialog, std::string_view role, const ui::ControlDesc& c,
                                  size_t index, int pointSize, Rect dialogRect) {
-  const DialogUnits units(pointSize);
+  const DialogUnits units(pointSize, program_.platform().desktop.displayDpi());
   const Record* d = find(dialog);
   std::string name;
   if (d && d->dialogTemplate == res::BarDialog && c.id == res::SearchBox) {
