@@ -1,5 +1,6 @@
 // The simulated desktop: windows, processes, pointer, clock, the input pipeline with its
-// hook chains, and the hook library's host port, all recorded as a line trace.
+// hook chains (input_pipeline.cpp), and the hook library's host port, all recorded as a line
+// trace.
 #pragma once
 
 #include <cstdint>
