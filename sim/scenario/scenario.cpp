@@ -1,120 +1,25 @@
 #include "sim/scenario/scenario.h"
 
-#include <charconv>
 #include <set>
 
 #include "hooklib/protocol.h"
-#include "sim/desktop/gbk.h"
 #include "sim/scenario/scenario_lexer.h"
+#include "sim/scenario/verb_args.h"
 
 namespace pointseek::sim {
 namespace {
 
-// Why the current line is malformed; caught per line, never leaves the parser.
-struct Malformed {
-  std::string message;
-};
-
-[[noreturn]] void fail(std::string message) { throw Malformed{std::move(message)}; }
+using namespace parse;  // the verbs' words
 
 struct ParseContext {
   std::set<std::string, std::less<>> labels{"main"};
   std::set<std::string, std::less<>> browsers;
 };
 
-// The words after the verb.
-class Args {
- public:
-  Args(std::string_view verb, const std::vector<Token>& tokens)
-      : verb_(verb), tokens_(tokens), positional_(0) {
-    for (size_t i = 1; i < tokens.size() && tokens[i].key.empty(); ++i) ++positional_;
-    for (size_t i = 1 + positional_; i < tokens.size(); ++i)
-      if (tokens[i].key.empty()) fail(std::string(verb_) + ": plain word after key=value words");
-  }
-
-  // Number of plain (not key=value) words.
-  size_t count() const { return positional_; }
-  void expectCount(size_t lo, size_t hi) const {
-    if (count() < lo || count() > hi) {
-      std::string want = lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi);
-      fail(std::string(verb_) + ": expected " + want + " arguments, got " + std::to_string(count()));
-    }
-  }
-  void expectNoKeys() const {
-    if (1 + positional_ < tokens_.size())
-      fail(std::string(verb_) + ": unexpected " + tokens_[1 + positional_].key + "=");
-  }
-
-  const Token& at(size_t i) const { return tokens_.at(1 + i); }
-  // A plain unquoted word.
-  const std::string& word(size_t i, const char* what) const {
-    const Token& t = at(i);
-    if (t.quoted) fail(std::string(verb_) + ": " + what + " must not be quoted");
-    return t.value;
-  }
-  int32_t number(size_t i, const char* what, int64_t lo, int64_t hi) const {
-    return parseNumber(word(i, what), what, lo, hi);
-  }
-  int32_t parseNumber(std::string_view s, const char* what, int64_t lo, int64_t hi) const {
-    int64_t v = 0;
-    const char* end = s.data() + s.size();
-    const bool digitsOnly = !s.empty() && (s[0] != '+') && (s[0] != '-' || s.size() > 1);
-    const auto r = std::from_chars(s.data(), end, v);
-    if (!digitsOnly || r.ec == std::errc::invalid_argument || r.ptr != end)
-      fail(std::string(verb_) + ": " + what + " must be a decimal number, got '" + std::string(s) + "'");
-    if (r.ec == std::errc::result_out_of_range || v < lo || v > hi)
-      fail(std::string(verb_) + ": " + what + " out of range " + std::to_string(lo) + ".." +
-           std::to_string(hi) + ": " + std::string(s));
-    return static_cast<int32_t>(v);
-  }
-
-  // key=value words, each key at most once, only keys in `allowed`.
-  std::vector<const Token*> keyed(std::initializer_list<std::string_view> allowed) const {
-    std::vector<const Token*> out;
-    std::set<std::string, std::less<>> seen;
-    for (size_t i = 1 + positional_; i < tokens_.size(); ++i) {
-      const Token& t = tokens_[i];
-      bool known = false;
-      for (const std::string_view a : allowed) known = known || a == t.key;
-      if (!known) fail(std::string(verb_) + ": unknown option " + t.key + "=");
-      if (!seen.insert(t.key).second) fail(std::string(verb_) + ": " + t.key + "= given twice");
-      out.push_back(&t);
-    }
-    return out;
-  }
-
-  std::string_view verb() const { return verb_; }
-
- private:
-  std::string_view verb_;
-  const std::vector<Token>& tokens_;
-  size_t positional_;
-};
-
-constexpr int64_t Int32Min = INT32_MIN;
-constexpr int64_t Int32Max = INT32_MAX;
-constexpr int64_t UInt32Max = UINT32_MAX;
-constexpr int64_t CoordMin = -32768;
-constexpr int64_t CoordMax = 32767;
-
-std::string gbk(const Args& a, const std::string& utf8, const char* what) {
-  auto bytes = utf8ToGbk(utf8);
-  if (!bytes) fail(std::string(a.verb()) + ": " + what + " is not UTF-8 text that GBK can hold");
-  return *bytes;
-}
-
 const std::string& knownLabel(const Args& a, size_t i, const ParseContext& ctx) {
   const std::string& l = a.word(i, "label");
   if (!ctx.labels.contains(l)) fail(std::string(a.verb()) + ": no window labelled '" + l + "'");
   return l;
-}
-
-MouseButton button(const Args& a, size_t i) {
-  const std::string& w = a.word(i, "button");
-  if (w == "left") return MouseButton::Left;
-  if (w == "right") return MouseButton::Right;
-  if (w == "middle") return MouseButton::Middle;
-  fail(std::string(a.verb()) + ": expected left, right or middle, got '" + w + "'");
 }
 
 // ---- one function per verb
@@ -123,22 +28,6 @@ StepAction parseScreen(const Args& a, ParseContext&) {
   a.expectCount(2, 2);
   a.expectNoKeys();
   return step::Screen{a.number(0, "width", 1, CoordMax), a.number(1, "height", 1, CoordMax)};
-}
-
-Rect parseRect(const Args& a, const std::string& text) {
-  Rect r;
-  int32_t* parts[] = {&r.left, &r.top, &r.right, &r.bottom};
-  size_t start = 0;
-  for (int i = 0; i < 4; ++i) {
-    const size_t comma = text.find(',', start);
-    const bool last = i == 3;
-    if (last != (comma == std::string::npos)) fail(std::string(a.verb()) + ": rect must be L,T,R,B");
-    const std::string_view part = std::string_view(text).substr(start, last ? std::string::npos : comma - start);
-    *parts[i] = a.parseNumber(part, "rect value", CoordMin, CoordMax);
-    start = comma + 1;
-  }
-  if (r.left > r.right || r.top > r.bottom) fail(std::string(a.verb()) + ": rect must have L <= R and T <= B");
-  return r;
 }
 
 StepAction parseWindow(const Args& a, ParseContext& ctx) {
