@@ -1,7 +1,7 @@
 // What a fake browser does with key presses: the browser's own shortcuts first, then the
 // keys of the part with the focus. Releases do nothing.
-#include "sim/app/sim_clipboard.h"
 #include "sim/browsers/fake_browser.h"
+#include "sim/browsers/shared_clipboard.h"
 
 namespace pointseek::sim {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/events/cursor_prompt.h"
-#include "sim/app/sim_cursors.h"
+#include "sim/host/sim_cursors.h"
 #include "tests/events/cursor_log.h"
 
 namespace pointseek::testing {

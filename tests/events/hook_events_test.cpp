@@ -4,7 +4,7 @@
 
 #include "app/shell/web_pane_app.h"
 #include "sim/browsers/fake_browsers.h"
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
 #include "tests/events/hook_event_fixture.h"
 
 namespace pointseek::sim::testing {

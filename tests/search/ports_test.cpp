@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "sim/ports/directory_files.h"
-#include "sim/ports/iconv_code_page.h"
-#include "sim/ports/recording_shell.h"
+#include "sim/host/directory_files.h"
+#include "sim/host/iconv_code_page.h"
+#include "sim/host/recording_shell.h"
 #include "tests/search/gbk_text.h"
 #include "tests/search/temp_dir.h"
 

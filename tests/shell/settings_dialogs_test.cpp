@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
 #include "tests/events/hook_event_fixture.h"
 
 namespace pointseek::sim::testing {

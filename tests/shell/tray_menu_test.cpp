@@ -2,7 +2,7 @@
 // the browser view's status text.
 #include <gmock/gmock.h>
 
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
 #include "tests/shell/tray_program.h"
 
 namespace pointseek::sim::testing {

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "sim/app/sim_clipboard.h"
-#include "sim/app/sim_cursors.h"
-#include "sim/app/sim_registry.h"
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
+#include "sim/host/sim_clipboard.h"
+#include "sim/host/sim_cursors.h"
+#include "sim/host/sim_registry.h"
 
 namespace pointseek::sim {
 namespace {

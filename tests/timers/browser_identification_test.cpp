@@ -5,8 +5,8 @@
 #include "app/timers/browser_identification.h"
 #include "app/timers/clipboard_text.h"
 #include "app/timers/taskbar.h"
-#include "sim/app/program_ports.h"
-#include "sim/desktop.h"
+#include "sim/desktop/desktop.h"
+#include "sim/host/program_ports.h"
 
 namespace pointseek {
 namespace {
