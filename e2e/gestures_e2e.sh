@@ -29,16 +29,8 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e/wine_session.sh
 . "$HERE/wine_session.sh"
-trap session_cleanup EXIT
-trap 'exit 1' INT TERM
-session_args "$@"
-DATA="$HERE/../data"
-session_require_build PointSeek.exe PointSeekHook.dll windowprobe.exe browserfixture.exe \
-  urlrecorder.exe taskbarfixture.exe
-
-session_require_wine
-session_start_display 1000
-session_boot_prefix
+session_open 1000 PointSeek.exe PointSeekHook.dll windowprobe.exe browserfixture.exe \
+  urlrecorder.exe taskbarfixture.exe -- "$@"
 
 BROWSER_LOG="$OUT/browser.log"
 URL_LOG="$OUT/urls.log"
