@@ -18,16 +18,8 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e/wine_session.sh
 . "$HERE/wine_session.sh"
-trap session_cleanup EXIT
-trap 'exit 1' INT TERM
-session_args "$@"
-DATA="$HERE/../data"
-session_require_build PointSeek.exe PointSeekHook.dll windowprobe.exe htmlhostfixture.exe \
-  windowsystemfixture.exe portsfixture.exe
-
-session_require_wine
-session_start_display 400
-session_boot_prefix
+session_open 400 PointSeek.exe PointSeekHook.dll windowprobe.exe htmlhostfixture.exe \
+  windowsystemfixture.exe portsfixture.exe -- "$@"
 
 SHOT="$OUT/pointseek_e2e.png"
 rm -f "$OUT"/pointseek_*.png "$OUT"/*.out "$OUT"/htmlhost.log "$OUT"/windowsystem.log \

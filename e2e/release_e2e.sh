@@ -22,11 +22,8 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e/wine_session.sh
 . "$HERE/wine_session.sh"
-trap session_cleanup EXIT
-trap 'exit 1' INT TERM
-session_args "$@"
-session_require_build PointSeek.exe PointSeekHook.dll windowprobe.exe shortcutprobe.exe \
-  urlrecorder.exe CMakeCache.txt
+session_open 550 PointSeek.exe PointSeekHook.dll windowprobe.exe shortcutprobe.exe \
+  urlrecorder.exe CMakeCache.txt -- "$@"
 
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$BUILD/CMakeCache.txt"; }
 VERSION="$(cache_value CMAKE_PROJECT_VERSION_MAJOR).$(cache_value CMAKE_PROJECT_VERSION_MINOR)"
@@ -58,7 +55,7 @@ same_files() {
     if [ -f "$BUILD/$f" ]; then
       cmp -s "$1/$f" "$BUILD/$f" || bad="$bad $f"
     else
-      cmp -s "$1/$f" "$HERE/../data/$f" || bad="$bad $f"
+      cmp -s "$1/$f" "$DATA/$f" || bad="$bad $f"
     fi
   done
   if [ -z "$bad" ]; then pass "$2 are the build's own"; else fail "$2 differ from the build's:$bad"; fi
@@ -74,10 +71,6 @@ else
 fi
 UNZIPPED="$SESSION_RUN/unzipped"
 mkdir -p "$UNZIPPED" && unzip -q "$ZIP" -d "$UNZIPPED" && same_files "$UNZIPPED" "the zip's files"
-
-session_require_wine
-session_start_display 550
-session_boot_prefix
 
 TOOLS="$SESSION_RUN/tools"
 mkdir -p "$TOOLS"
