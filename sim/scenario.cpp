@@ -320,6 +320,25 @@ Hive hive(const Args& a, size_t i) {
   fail(std::string(a.verb()) + ": expected HKCU or HKLM, got '" + w + "'");
 }
 
+// Two hex digits a byte, "" for none.
+std::string hexBytes(const std::string& hex) {
+  if (hex.size() % 2 != 0) fail("registry: binary data needs two hex digits a byte");
+  std::string out;
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    int byte = 0;
+    for (const char c : {hex[i], hex[i + 1]}) {
+      const int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
+      if (d < 0) fail("registry: binary data must be hex digits, got '" + hex + "'");
+      byte = byte * 16 + d;
+    }
+    out.push_back(static_cast<char>(byte));
+  }
+  return out;
+}
+
 StepAction parseRegistry(const Args& a, ParseContext&) {
   a.expectCount(5, 5);
   a.expectNoKeys();
@@ -332,10 +351,13 @@ StepAction parseRegistry(const Args& a, ParseContext&) {
     // Signed or unsigned: a number value holds any 32 bits.
     r.number = a.number(4, "number", Int32Min, UInt32Max);
   } else if (type == "string") {
-    r.isString = true;
+    r.kind = step::Registry::Kind::String;
     r.text = gbk(a, a.at(4).value, "text");
+  } else if (type == "binary") {
+    r.kind = step::Registry::Kind::Binary;
+    r.text = hexBytes(a.at(4).value);
   } else {
-    fail("registry: expected dword or string, got '" + type + "'");
+    fail("registry: expected dword, string or binary, got '" + type + "'");
   }
   return r;
 }

@@ -89,9 +89,9 @@ struct Registry {  // a value present before the program starts
   Hive hive = Hive::CurrentUser;
   std::string path;  // GBK bytes
   std::string name;  // GBK bytes
-  bool isString = false;
+  enum class Kind { Dword, String, Binary } kind = Kind::Dword;
   int32_t number = 0;
-  std::string text;  // GBK bytes, without the terminating zero the store adds
+  std::string text;  // a string's GBK bytes, without the terminating zero the store adds; binary data
 };
 struct Deny {
   Hive hive = Hive::LocalMachine;
