@@ -83,6 +83,7 @@ struct Player {
                                                                    : RegistryValue::ofNumber(s.number));
   }
   void operator()(const step::Deny& s) { sim.registry().deny(rootOf(s.hive)); }
+  void operator()(const step::Unassociated& s) { sim.shell().unassociate(s.type); }
   void operator()(const step::Cwd& s) { sim.setCurrentDirectory(s.directory); }
   void operator()(const step::ProgramDir& s) { sim.setProgramDirectory(s.directory); }
   void operator()(const step::Clipboard& s) {

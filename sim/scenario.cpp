@@ -368,6 +368,15 @@ StepAction parseDeny(const Args& a, ParseContext&) {
   return step::Deny{hive(a, 0)};
 }
 
+StepAction parseUnassociated(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  const std::string& type = a.word(0, "file type");
+  if (type.size() < 2 || type[0] != '.' || type.find_first_of(".\\/", 1) != std::string::npos)
+    fail("unassociated: expected a file type such as .txt, got '" + type + "'");
+  return step::Unassociated{type};
+}
+
 StepAction parseCwd(const Args& a, ParseContext&) {
   a.expectCount(1, 1);
   a.expectNoKeys();
@@ -480,6 +489,7 @@ constexpr Verb verbs[] = {
     {"choose", parseChoose},   {"status", parseStatus},   {"click", parseClick},
     {"searchbox", parseSearchBox}, {"post", parsePost},     {"endsession", parseEndSession},
     {"hooktimeout", parseHookTimeout}, {"programdir", parseProgramDir},
+    {"unassociated", parseUnassociated},
 };
 
 StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {

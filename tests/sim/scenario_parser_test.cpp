@@ -181,6 +181,7 @@ TEST(ScenarioParser, ReadsTheTrayProgramsVerbs) {
   EXPECT_EQ(binary.text, std::string("\x00\xFF\x7A", 3));
   EXPECT_EQ(only<step::Registry>("registry HKCU K n binary \"\"").text, "");
   EXPECT_EQ(only<step::Deny>("deny HKLM").hive, Hive::LocalMachine);
+  EXPECT_EQ(only<step::Unassociated>("unassociated .TXT").type, ".TXT");
   EXPECT_EQ(only<step::Cwd>("cwd \"../my data\"").directory, "../my data");
   EXPECT_EQ(only<step::ProgramDir>("programdir \"../my program\"").directory, "../my program");
   const auto clip = only<step::Clipboard>("clipboard text \"词\"");
@@ -230,6 +231,10 @@ TEST(ScenarioParser, RefusesMalformedProgramVerbs) {
       {"registry HKCU K n dword", "expected 5 arguments"},
       {"registry HKCU \"\xF0\x9F\x98\x80\" n dword 1", "GBK"},
       {"deny HKU", "HKCU or HKLM"},
+      {"unassociated txt", "a file type such as .txt"},
+      {"unassociated .", "a file type such as .txt"},
+      {"unassociated .tar.gz", "a file type such as .txt"},
+      {"unassociated", "expected 1 arguments"},
       {"cwd", "expected 1 arguments"},
       {"cwd \"\"", "must not be empty"},
       {"programdir", "expected 1 arguments"},
