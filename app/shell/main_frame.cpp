@@ -200,7 +200,11 @@ std::intptr_t CMainFrame::OnHomePage(std::intptr_t, std::intptr_t) {
 std::intptr_t CMainFrame::OnReadme(std::intptr_t, std::intptr_t) {
   // Found in neither place, the relative name still goes to the shell, which says so itself.
   constexpr const char* Readme = "readme.txt";
-  platform_.shell.open(handle(), ui::findDataFile(platform_.files, platform_.process, Readme).value_or(Readme));
+  const std::string file = ui::findDataFile(platform_.files, platform_.process, Readme).value_or(Readme);
+  // A system with no program for text files (a fresh one, a stripped one) still has its
+  // Notepad; when that fails too, the shell has said what it found.
+  if (ui::shellNoAssociation(platform_.shell.open(handle(), file)))
+    platform_.shell.open(handle(), "notepad.exe", "\"" + file + "\"");
   return 0;
 }
 

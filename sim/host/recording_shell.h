@@ -1,7 +1,9 @@
-// The simulated shell: it opens nothing, and remembers every launch in order.
+// The simulated shell: it opens nothing, and remembers every launch in order. Like Windows,
+// it finds no program for a file whose type nothing is associated with.
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@ namespace pointseek::sim {
 struct Launch {
   WindowId owner = 0;
   std::string address;
+  std::string parameters;
+  long result = 42;  // what the shell reported: above 32 when it started something
   friend bool operator==(const Launch&, const Launch&) = default;
 };
 
@@ -19,7 +23,13 @@ class RecordingShell final : public ui::Shell {
  public:
   using Listener = std::function<void(const Launch&)>;
 
-  void open(WindowId owner, const std::string& address) override;
+  using ui::Shell::open;
+  long open(WindowId owner, const std::string& file, const std::string& parameters) override;
+
+  // From now on no program opens files of `type` (".txt"; compared without regard to ASCII
+  // case): the shell reports SE_ERR_NOASSOC (31) for them. Addresses with a scheme
+  // ("http:") are not files and keep their program.
+  void unassociate(const std::string& type);
 
   const std::vector<Launch>& launches() const { return launches_; }
   void clear() { launches_.clear(); }
@@ -28,6 +38,7 @@ class RecordingShell final : public ui::Shell {
 
  private:
   std::vector<Launch> launches_;
+  std::set<std::string> unassociated_;
   Listener listener_;
 };
 

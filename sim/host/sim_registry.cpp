@@ -115,18 +115,20 @@ long SimRegistry::openKey(ui::RegistryRoot root, const std::string& path, ui::Re
   return ui::RegOk;
 }
 
-long SimRegistry::queryDword(ui::RegistryKey key, const std::string& name, int32_t& value) {
+long SimRegistry::queryValue(ui::RegistryKey key, const std::string& name, ui::RegistryRead& read) {
   Key* k = keyOf(key);
   if (k == nullptr) return InvalidHandle;
   const RegistryValue* v = findValue(*k, name);
   if (v == nullptr) return ui::RegFileNotFound;
   if (v->type == RegistryValue::Type::Number) {
-    value = v->number;
+    read = {ui::RegTypeDword, sizeof read.data, v->number};
     return ui::RegOk;
   }
   // A 4-byte buffer takes whatever the value holds when it fits, whatever its type.
-  if (v->bytes.size() > sizeof value) return MoreData;
-  std::memcpy(&value, v->bytes.data(), v->bytes.size());
+  read.type = v->type == RegistryValue::Type::String ? ui::RegTypeString : ui::RegTypeBinary;
+  read.size = static_cast<uint32_t>(v->bytes.size());
+  if (v->bytes.size() > sizeof read.data) return ui::RegMoreData;
+  std::memcpy(&read.data, v->bytes.data(), v->bytes.size());
   return ui::RegOk;
 }
 

@@ -13,19 +13,19 @@
 namespace pointseek::sim {
 
 struct RegistryValue {
-  enum class Type { Number, String };
+  enum class Type { Number, String, Binary };
   Type type = Type::Number;
   int32_t number = 0;
-  std::string bytes;  // a string value's bytes as stored, terminating zero included
+  std::string bytes;  // a string's bytes as stored (terminating zero included), or binary data
   friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
   static RegistryValue ofNumber(int32_t n) { return {Type::Number, n, {}}; }
   static RegistryValue ofBytes(std::string b) { return {Type::String, 0, std::move(b)}; }
+  static RegistryValue ofBinary(std::string b) { return {Type::Binary, 0, std::move(b)}; }
 };
 
 class SimRegistry final : public ui::Registry {
  public:
   static constexpr long InvalidHandle = 6;
-  static constexpr long MoreData = 234;
 
   using Trace = std::function<void(std::string)>;
   explicit SimRegistry(Trace trace) : trace_(std::move(trace)) {}
@@ -44,7 +44,7 @@ class SimRegistry final : public ui::Registry {
   // ---- the port; key and value names compare without regard to ASCII case
   long createKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& out) override;
   long openKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& out) override;
-  long queryDword(ui::RegistryKey key, const std::string& name, int32_t& value) override;
+  long queryValue(ui::RegistryKey key, const std::string& name, ui::RegistryRead& read) override;
   long setDword(ui::RegistryKey key, const std::string& name, int32_t value) override;
   long setString(ui::RegistryKey key, const std::string& name, const std::string& bytesWithNul) override;
 

@@ -27,7 +27,12 @@ Simulation::Simulation()
       cursors_([this](std::string line) { desk_.record(std::move(line)); }),
       cwd_(POINTSEEK_DATA_DIR),
       programDir_(POINTSEEK_DATA_DIR) {
-  shell_.setListener([this](const Launch& l) { desk_.record("launch " + quoteGbk(l.address)); });
+  shell_.setListener([this](const Launch& l) {
+    std::string line = "launch " + quoteGbk(l.address);
+    if (!l.parameters.empty()) line += " " + quoteGbk(l.parameters);
+    if (!ui::shellOpened(l.result)) line += " failed " + std::to_string(l.result);
+    desk_.record(std::move(line));
+  });
 }
 
 Simulation::~Simulation() {

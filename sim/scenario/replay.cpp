@@ -78,9 +78,12 @@ struct Player {
   void operator()(const step::Registry& s) {
     // A string as a program would have stored it: with its terminating zero.
     sim.registry().preset(rootOf(s.hive), s.path, s.name,
-                          s.isString ? RegistryValue::ofBytes(s.text + '\0') : RegistryValue::ofNumber(s.number));
+                          s.kind == step::Registry::Kind::String   ? RegistryValue::ofBytes(s.text + '\0')
+                          : s.kind == step::Registry::Kind::Binary ? RegistryValue::ofBinary(s.text)
+                                                                   : RegistryValue::ofNumber(s.number));
   }
   void operator()(const step::Deny& s) { sim.registry().deny(rootOf(s.hive)); }
+  void operator()(const step::Unassociated& s) { sim.shell().unassociate(s.type); }
   void operator()(const step::Cwd& s) { sim.setCurrentDirectory(s.directory); }
   void operator()(const step::ProgramDir& s) { sim.setProgramDirectory(s.directory); }
   void operator()(const step::Clipboard& s) {

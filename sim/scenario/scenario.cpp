@@ -209,6 +209,25 @@ Hive hive(const Args& a, size_t i) {
   fail(std::string(a.verb()) + ": expected HKCU or HKLM, got '" + w + "'");
 }
 
+// Two hex digits a byte, "" for none.
+std::string hexBytes(const std::string& hex) {
+  if (hex.size() % 2 != 0) fail("registry: binary data needs two hex digits a byte");
+  std::string out;
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    int byte = 0;
+    for (const char c : {hex[i], hex[i + 1]}) {
+      const int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
+      if (d < 0) fail("registry: binary data must be hex digits, got '" + hex + "'");
+      byte = byte * 16 + d;
+    }
+    out.push_back(static_cast<char>(byte));
+  }
+  return out;
+}
+
 StepAction parseRegistry(const Args& a, ParseContext&) {
   a.expectCount(5, 5);
   a.expectNoKeys();
@@ -221,10 +240,13 @@ StepAction parseRegistry(const Args& a, ParseContext&) {
     // Signed or unsigned: a number value holds any 32 bits.
     r.number = a.number(4, "number", Int32Min, UInt32Max);
   } else if (type == "string") {
-    r.isString = true;
+    r.kind = step::Registry::Kind::String;
     r.text = gbk(a, a.at(4).value, "text");
+  } else if (type == "binary") {
+    r.kind = step::Registry::Kind::Binary;
+    r.text = hexBytes(a.at(4).value);
   } else {
-    fail("registry: expected dword or string, got '" + type + "'");
+    fail("registry: expected dword, string or binary, got '" + type + "'");
   }
   return r;
 }
@@ -233,6 +255,15 @@ StepAction parseDeny(const Args& a, ParseContext&) {
   a.expectCount(1, 1);
   a.expectNoKeys();
   return step::Deny{hive(a, 0)};
+}
+
+StepAction parseUnassociated(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  const std::string& type = a.word(0, "file type");
+  if (type.size() < 2 || type[0] != '.' || type.find_first_of(".\\/", 1) != std::string::npos)
+    fail("unassociated: expected a file type such as .txt, got '" + type + "'");
+  return step::Unassociated{type};
 }
 
 StepAction parseCwd(const Args& a, ParseContext&) {
@@ -347,6 +378,7 @@ constexpr Verb verbs[] = {
     {"choose", parseChoose},   {"status", parseStatus},   {"click", parseClick},
     {"searchbox", parseSearchBox}, {"post", parsePost},     {"endsession", parseEndSession},
     {"hooktimeout", parseHookTimeout}, {"programdir", parseProgramDir},
+    {"unassociated", parseUnassociated},
 };
 
 StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {

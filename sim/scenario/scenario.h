@@ -89,12 +89,15 @@ struct Registry {  // a value present before the program starts
   Hive hive = Hive::CurrentUser;
   std::string path;  // GBK bytes
   std::string name;  // GBK bytes
-  bool isString = false;
+  enum class Kind { Dword, String, Binary } kind = Kind::Dword;
   int32_t number = 0;
-  std::string text;  // GBK bytes, without the terminating zero the store adds
+  std::string text;  // a string's GBK bytes, without the terminating zero the store adds; binary data
 };
 struct Deny {
   Hive hive = Hive::LocalMachine;
+};
+struct Unassociated {  // no program opens files of this type
+  std::string type;  // ".txt"
 };
 struct Cwd {
   std::string directory;  // as written; relative to the scenario file's folder
@@ -139,7 +142,7 @@ struct EndSession {};  // the system ends the user's session
 using StepAction = std::variant<step::Screen, step::Window, step::Foreground, step::Command,
                                 step::Move, step::Button, step::Wheel, step::Key, step::Retrieve,
                                 step::Wait, step::Browser, step::PageText, step::Link,
-                                step::Start, step::Registry, step::Deny, step::Cwd, step::ProgramDir,
+                                step::Start, step::Registry, step::Deny, step::Unassociated, step::Cwd, step::ProgramDir,
                                 step::Clipboard, step::Tray, step::Menu, step::Answer,
                                 step::Choose, step::Status, step::Click,
                                 step::SearchBox, step::Post, step::EndSession, step::HookTimeout>;

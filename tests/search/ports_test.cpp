@@ -93,6 +93,28 @@ TEST(RecordingShell, RecordsEveryLaunchInOrderAndTellsTheListener) {
   EXPECT_TRUE(shell.launches().empty());
 }
 
+TEST(RecordingShell, FindsNoProgramForAFileOfAnUnassociatedType) {
+  RecordingShell shell;
+  shell.unassociate(".TXT");
+  struct Case {
+    const char* file;
+    long result;
+  };
+  const Case cases[] = {
+      {"readme.txt", 31},
+      {"C:\\Program Files\\PointSeek\\README.Txt", 31},
+      {"C:\\docs.txt\\readme", 42},  // the folder's name is no type
+      {"readme.txt.bak", 42},
+      {"http://a.b/readme.txt", 42},  // an address, opened by the browser
+      {"notepad.exe", 42},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shell.open(3, c.file), c.result) << c.file;
+  EXPECT_EQ(shell.launches()[0], (Launch{3, "readme.txt", "", 31}));
+  shell.unassociate(".exe");
+  EXPECT_EQ(shell.open(3, "notepad.exe", "\"readme.txt\""), 31);
+  EXPECT_EQ(shell.launches().back(), (Launch{3, "notepad.exe", "\"readme.txt\"", 31}));
+}
+
 TEST(DirectoryFiles, FindsFilesRelativeToItsDirectory) {
   TempDir a;
   TempDir b;

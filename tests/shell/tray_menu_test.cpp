@@ -89,6 +89,38 @@ TEST_F(TrayMenu, OpensTheHomePageAndTheReadme) {
   }
 }
 
+TEST_F(TrayMenu, WithoutAProgramForTextFilesTheReadmeOpensInNotepad) {
+  // Each case on a desktop of its own: what the shell cannot open, and what is launched.
+  struct Case {
+    const char* unassociated;  // scenario lines
+    std::vector<Launch> launches;
+  };
+  const Launch readme{0, "readme.txt"};
+  const Launch notepad{0, "notepad.exe", "\"readme.txt\""};
+  const Case cases[] = {
+      {"", {readme}},
+      {"unassociated .htm\n", {readme}},
+      {"unassociated .TXT\n", {{0, "readme.txt", "", 31}, notepad}},
+      // Notepad cannot run either: nothing more is tried, and nothing is shown.
+      {"unassociated .txt\nunassociated .exe\n", {{0, "readme.txt", "", 31}, {0, "notepad.exe", "\"readme.txt\"", 31}}},
+  };
+  for (const Case& c : cases) {
+    Simulation fresh;
+    const std::string text = std::string(c.unassociated) + "start\nwait 500\ntray left\nmenu 32782\n";
+    const Scenario s = parseScenario(text);
+    ASSERT_TRUE(s.ok()) << text;
+    replay(fresh, s.steps);
+    const WindowId frameWindow = fresh.desktop().window("frame");
+    std::vector<Launch> expected = c.launches;
+    for (Launch& l : expected) l.owner = frameWindow;
+    EXPECT_EQ(fresh.shell().launches(), expected) << c.unassociated;
+    const auto& t = fresh.desktop().trace();
+    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& l) { return l.rfind("messagebox", 0) == 0; }), 0)
+        << c.unassociated;
+    EXPECT_EQ(fresh.desktop().window("messagebox"), 0) << c.unassociated;
+  }
+}
+
 TEST_F(TrayMenu, AboutOpensItsDialogUntilItIsClosed) {
   for (const char* answer : {"ok", "cancel"}) {
     clearTrace();
