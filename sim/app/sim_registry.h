@@ -24,8 +24,8 @@ struct RegistryValue {
 
 class SimRegistry final : public ui::Registry {
  public:
-  static constexpr long InvalidHandle = 6;
-  static constexpr long MoreData = 234;
+  static constexpr long InvalidHandle = sys::error::InvalidHandle;
+  static constexpr long MoreData = sys::error::MoreData;
 
   using Trace = std::function<void(std::string)>;
   explicit SimRegistry(Trace trace) : trace_(std::move(trace)) {}

@@ -14,14 +14,14 @@ namespace {
 using ui::Message;
 
 // Messages and codes of the system's own that our windows receive.
-constexpr uint32_t SysKeyDown = 0x0104;
-constexpr uint32_t SysKeyUp = 0x0105;
-constexpr uint32_t MButtonDown = 0x0207;
-constexpr uint32_t MouseWheel = 0x020A;
-constexpr uint32_t SwpHideWindow = 0x0080;
-constexpr int BnClicked = 0;
-constexpr int CbnEditChange = 5;
-constexpr int IdCancel = 2;
+using sys::wm::MButtonDown;
+using sys::wm::MouseWheel;
+using sys::wm::SysKeyDown;
+using sys::wm::SysKeyUp;
+constexpr uint32_t SwpHideWindow = sys::swp::HideWindow;
+constexpr int BnClicked = sys::bn::Clicked;
+constexpr int CbnEditChange = sys::cbn::EditChange;
+constexpr int IdCancel = sys::id::Cancel;
 
 // Pixels per 4 horizontal and 8 vertical dialog units: the dialog font's average character
 // width and height at 96 dots per inch, which is what the platform's base units come to.
