@@ -5,16 +5,17 @@
 #include <cstdint>
 
 #include "app/ui/ports.h"
+#include "hooklib/system_numbers.h"
 
 namespace pointseek::keys {
 
-inline constexpr uint8_t Shift = 16;
-inline constexpr uint8_t Control = 17;
-inline constexpr uint8_t Alt = 18;
-inline constexpr uint8_t Return = 13;
-inline constexpr uint8_t Left = 37;
-inline constexpr uint8_t Right = 39;
-inline constexpr uint8_t F5 = 116;
+using sys::vk::Control;
+using sys::vk::F5;
+using sys::vk::Left;
+using sys::vk::Return;
+using sys::vk::Right;
+using sys::vk::Shift;
+inline constexpr uint8_t Alt = sys::vk::Menu;
 
 void press(ui::Input& in, uint8_t vk);  // down, then up
 

@@ -1,11 +1,11 @@
 #include "app/search/search_button_tip.h"
 
+#include "hooklib/system_numbers.h"
 #include "resources/resource_ids.h"
 
 namespace pointseek {
 
 namespace {
-constexpr uint8_t VkLeftWindows = 0x5B;
 constexpr ui::Color Blue{0, 0, 255};
 }  // namespace
 
@@ -83,8 +83,8 @@ bool CSearchButtonTip::preTranslateMessage(const ui::Message& m) {
   if (m.message == ui::wm::LButtonDown) return true;
   if (m.message == ui::wm::LButtonUp) {
     // The tip covers the start button, so a click on it opens the start menu.
-    platform_.input.key(VkLeftWindows, false);
-    platform_.input.key(VkLeftWindows, true);
+    platform_.input.key(sys::vk::LWin, false);
+    platform_.input.key(sys::vk::LWin, true);
     return true;
   }
   return Dialog::preTranslateMessage(m);

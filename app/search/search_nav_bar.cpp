@@ -15,7 +15,6 @@ constexpr ui::Color Grey{204, 204, 204};
 constexpr int32_t TopStrip = 30;    // the bar expands while the pointer is above this
 constexpr int32_t ButtonBand = 28;  // buttons take the pointer above this
 constexpr int32_t HintLine = 32;
-constexpr uint8_t VkControl = 0x11;
 
 struct HintPiece {
   int32_t x;
@@ -173,7 +172,7 @@ bool CSearchNavBar::preTranslateMessage(const ui::Message& m) {
       return Dialog::preTranslateMessage(m);
     case ui::wm::KeyDown: {
       const auto vk = static_cast<int>(m.wParam);
-      if (vk == 13 && platform_.input.keyDownNow(VkControl)) {
+      if (vk == 13 && platform_.input.keyDownNow(sys::vk::Control)) {
         readBox();
         m_strSearchText = "http://www." + m_strSearchText + ".com";
         OpenOrSearch(m_strSearchText);

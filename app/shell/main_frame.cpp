@@ -216,7 +216,7 @@ std::intptr_t CMainFrame::OnTrayNotify(std::intptr_t, std::intptr_t mouseMessage
 void CMainFrame::ShowTrayMenu() {
   setForeground();
   const Point at = windowSystem().cursorPos();
-  constexpr uint32_t RightButtonBottomAlign = 0x22;
+  constexpr uint32_t RightButtonBottomAlign = sys::tpm::RightButton | sys::tpm::BottomAlign;
   windowSystem().trackPopupMenu(res::TrayMenu, at, RightButtonBottomAlign, handle());
   postMessage(wm::Null, 0, 0);
 }

@@ -9,16 +9,17 @@
 #include <utility>
 
 #include "app/ui/geometry.h"
+#include "hooklib/system_numbers.h"
 
 namespace pointseek::ui {
 
 // Registry keys and 32-bit or string values; results are the platform's error codes.
 enum class RegistryRoot { CurrentUser, LocalMachine };
 using RegistryKey = std::intptr_t;  // 0: not open
-inline constexpr long RegOk = 0;
-inline constexpr long RegFileNotFound = 2;
-inline constexpr long RegAccessDenied = 5;
-inline constexpr long RegMoreData = 234;
+inline constexpr long RegOk = sys::error::Success;
+inline constexpr long RegFileNotFound = sys::error::FileNotFound;
+inline constexpr long RegAccessDenied = sys::error::AccessDenied;
+inline constexpr long RegMoreData = sys::error::MoreData;
 inline constexpr long RegUnsupportedType = 1630;
 
 // Value types, numbered as the platform numbers them.

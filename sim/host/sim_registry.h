@@ -25,7 +25,7 @@ struct RegistryValue {
 
 class SimRegistry final : public ui::Registry {
  public:
-  static constexpr long InvalidHandle = 6;
+  static constexpr long InvalidHandle = sys::error::InvalidHandle;
 
   using Trace = std::function<void(std::string)>;
   explicit SimRegistry(Trace trace) : trace_(std::move(trace)) {}

@@ -16,8 +16,8 @@ namespace pointseek::sim {
 namespace {
 
 constexpr int TipCapacity = 63;  // the notification data's tip, without its terminating zero
-constexpr int CbnSelChange = 1;
-constexpr uint32_t MbTypeMask = 0xF;  // the buttons a message box has
+constexpr int CbnSelChange = sys::cbn::SelChange;
+constexpr uint32_t MbTypeMask = sys::mb::TypeMask;
 
 }  // namespace
 

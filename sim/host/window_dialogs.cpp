@@ -14,9 +14,9 @@ namespace {
 using ui::Message;
 
 // Codes of the system's own that our dialogs receive.
-constexpr int BnClicked = 0;
-constexpr int CbnEditChange = 5;
-constexpr int IdCancel = 2;
+constexpr int BnClicked = sys::bn::Clicked;
+constexpr int CbnEditChange = sys::cbn::EditChange;
+constexpr int IdCancel = sys::id::Cancel;
 
 // Pixels per 4 horizontal and 8 vertical dialog units: the dialog font's average character
 // width and height at 96 dots per inch, which is what the platform's base units come to.

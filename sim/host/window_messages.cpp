@@ -13,10 +13,10 @@ namespace {
 using ui::Message;
 
 // Messages of the system's own that our windows receive.
-constexpr uint32_t SysKeyDown = 0x0104;
-constexpr uint32_t SysKeyUp = 0x0105;
-constexpr uint32_t MButtonDown = 0x0207;
-constexpr uint32_t MouseWheel = 0x020A;
+using sys::wm::MButtonDown;
+using sys::wm::MouseWheel;
+using sys::wm::SysKeyDown;
+using sys::wm::SysKeyUp;
 
 std::intptr_t clientPoint(Point p, const std::optional<Rect>& r) {
   const int32_t x = p.x - (r ? r->left : 0);

@@ -7,7 +7,7 @@
 namespace pointseek::sim {
 namespace {
 
-constexpr uint32_t SwpHideWindow = 0x0080;  // SWP_HIDEWINDOW
+constexpr uint32_t SwpHideWindow = sys::swp::HideWindow;
 
 }  // namespace
 

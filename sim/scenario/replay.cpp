@@ -8,7 +8,7 @@
 namespace pointseek::sim {
 namespace {
 
-constexpr int CbnEditChange = 5;
+constexpr int CbnEditChange = sys::cbn::EditChange;
 
 // The user has typed `gbk` into the search box of the first running copy's bar: the box
 // holds that text, and the bar is told its box changed, as an edit control tells its dialog.
