@@ -1,6 +1,6 @@
 #include "app/search/search_nav_bar.h"
 
-#include "app/events/key_sequences.h"
+#include "app/desktop/key_sequences.h"
 #include "resources/resource_ids.h"
 
 namespace pointseek {

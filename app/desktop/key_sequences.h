@@ -5,16 +5,18 @@
 #include <cstdint>
 
 #include "app/ui/ports.h"
+#include "hooklib/protocol.h"
 
 namespace pointseek::keys {
 
 inline constexpr uint8_t Shift = 16;
-inline constexpr uint8_t Control = 17;
+inline constexpr uint8_t Control = protocol::vk::Control;
 inline constexpr uint8_t Alt = 18;
-inline constexpr uint8_t Return = 13;
-inline constexpr uint8_t Left = 37;
-inline constexpr uint8_t Right = 39;
-inline constexpr uint8_t F5 = 116;
+inline constexpr uint8_t Return = protocol::vk::Return;
+inline constexpr uint8_t Escape = protocol::vk::Escape;
+inline constexpr uint8_t Left = protocol::vk::Left;
+inline constexpr uint8_t Right = protocol::vk::Right;
+inline constexpr uint8_t F5 = protocol::vk::F5;
 
 void press(ui::Input& in, uint8_t vk);  // down, then up
 
