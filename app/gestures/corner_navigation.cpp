@@ -18,9 +18,6 @@ constexpr int32_t TopStrip = 28;
 // g_nCornerSide: where the navigation was asked for from (0: not yet).
 constexpr int32_t TopLeftPixel = 1;
 constexpr int32_t StartCorner = 2;
-// The tip's m_nCorner.
-constexpr int32_t TipBottomLeft = 1;
-constexpr int32_t TipTopLeft = 2;
 
 }  // namespace
 
@@ -42,8 +39,8 @@ void CornerNavigation::onCornerEvent(std::intptr_t sub) {
       break;
     case corner::TipLeave:
       // The tip goes back to the corner that was used last.
-      if (cornerSide_ == TopLeftPixel) tip_.placeIn(TipTopLeft);
-      else if (cornerSide_ == StartCorner) tip_.placeIn(TipBottomLeft);
+      if (cornerSide_ == TopLeftPixel) tip_.placeIn(tip_corner::TopLeft);
+      else if (cornerSide_ == StartCorner) tip_.placeIn(tip_corner::BottomLeft);
       break;
     default: break;
   }

@@ -65,6 +65,11 @@ class SmartBar {
   virtual void setBrowserWindow(ui::WindowId browser) = 0;
 };
 
+// The tip's corners (m_nCorner).
+namespace tip_corner {
+enum Corner : int32_t { BottomLeft = 1, TopLeft = 2 };
+}  // namespace tip_corner
+
 class CornerTip {
  public:
   virtual ~CornerTip() = default;
@@ -72,7 +77,7 @@ class CornerTip {
   virtual void hide() = 0;
   // In its place for the corner it marks now.
   virtual void place() = 0;
-  // Moved to `corner` (1 bottom-left, 2 top-left) and placed there.
+  // Moved to `corner` (a tip_corner) and placed there.
   virtual void placeIn(int32_t corner) = 0;
 };
 
