@@ -19,7 +19,7 @@ bool CSearchButtonTip::onInitDialog() {
   m_cyScreen = screen.cy;
   m_nProvider = 1;
   m_bShowCompany = 0;
-  m_nCorner = 1;
+  m_nCorner = tip_corner::BottomLeft;
   m_bShown = 1;
   showWindow(ui::Show::Hide);
   return true;
@@ -34,7 +34,7 @@ void CSearchButtonTip::PlaceTip() {
     showWindow(ui::Show::Hide);
     m_bShown = 0;
   } else {
-    const int32_t y = m_nCorner == 1 ? m_cyScreen - m_cyTip : 0;
+    const int32_t y = m_nCorner == tip_corner::BottomLeft ? m_cyScreen - m_cyTip : 0;
     setWindowPos(ui::ZOrder::Topmost, {0, y, m_cxTip, y + m_cyTip}, ui::swp::NoActivate);
     showWindow(ui::Show::ShowNoActivate);
     m_bShown = 1;

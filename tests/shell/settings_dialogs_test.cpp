@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "sim/desktop/gbk.h"
-#include "tests/events/hook_event_fixture.h"
+#include "tests/gestures/hook_event_fixture.h"
 
 namespace pointseek::sim::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/events/key_sequences.h"
+#include "app/desktop/key_sequences.h"
 
 namespace pointseek::keys {
 

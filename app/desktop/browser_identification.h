@@ -35,4 +35,20 @@ bool ReadBrowserAddress(ui::Desktop& desktop, int32_t kind, ui::WindowId browser
 // top, each window once. 0 when there is none.
 ui::WindowId FindOmnibox(ui::Desktop& desktop, ui::WindowId main);
 
+// The browser test the gestures share: the settings' switches are read at each call, and the
+// window of the right press is the one the last RightButtonDown reported.
+class SupportedBrowsers {
+ public:
+  SupportedBrowsers(ui::Desktop& desktop, const Settings& settings, const ui::WindowId& rightPressWindow)
+      : desktop_(desktop), settings_(settings), rightPressWindow_(rightPressWindow) {}
+  // 1 when the foreground window (which 0) or the window of the last right press (1) is
+  // the main window of a browser whose switch is on.
+  int32_t IsSupportedBrowser(int which) const;
+
+ private:
+  ui::Desktop& desktop_;
+  const Settings& settings_;
+  const ui::WindowId& rightPressWindow_;
+};
+
 }  // namespace pointseek

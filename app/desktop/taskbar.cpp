@@ -1,4 +1,4 @@
-#include "app/timers/taskbar.h"
+#include "app/desktop/taskbar.h"
 
 namespace pointseek {
 

@@ -2,9 +2,9 @@
 // the taskbar as the placements see it, over the simulated desktop's windows.
 #include <gmock/gmock.h>
 
-#include "app/timers/browser_identification.h"
-#include "app/timers/clipboard_text.h"
-#include "app/timers/taskbar.h"
+#include "app/desktop/browser_identification.h"
+#include "app/desktop/clipboard_text.h"
+#include "app/desktop/taskbar.h"
 #include "sim/desktop/desktop.h"
 #include "sim/host/program_ports.h"
 

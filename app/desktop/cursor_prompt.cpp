@@ -1,4 +1,4 @@
-#include "app/events/cursor_prompt.h"
+#include "app/desktop/cursor_prompt.h"
 
 #include "resources/resource_ids.h"
 

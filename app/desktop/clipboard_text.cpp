@@ -1,4 +1,4 @@
-#include "app/timers/clipboard_text.h"
+#include "app/desktop/clipboard_text.h"
 
 namespace pointseek {
 

@@ -1,4 +1,4 @@
-#include "app/timers/browser_identification.h"
+#include "app/desktop/browser_identification.h"
 
 #include <algorithm>
 #include <vector>
@@ -86,6 +86,11 @@ bool ReadBrowserAddress(ui::Desktop& desktop, int32_t kind, ui::WindowId browser
   if (source == 0) return false;
   text = title ? desktop.title(source, TitleCapacity) : desktop.text(source, AddressTextCapacity);
   return true;
+}
+
+int32_t SupportedBrowsers::IsSupportedBrowser(int which) const {
+  const ui::WindowId w = which == 0 ? desktop_.foreground() : rightPressWindow_;
+  return SupportedBrowserClass(desktop_.className(w), settings_);
 }
 
 }  // namespace pointseek

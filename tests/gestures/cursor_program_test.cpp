@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/shell/web_pane_app.h"
-#include "tests/events/cursor_log.h"
+#include "tests/desktop/cursor_log.h"
 #include "tests/shell/tray_program.h"
 
 namespace pointseek::sim::testing {

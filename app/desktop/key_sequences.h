@@ -10,6 +10,7 @@
 namespace pointseek::keys {
 
 using sys::vk::Control;
+using sys::vk::Escape;
 using sys::vk::F5;
 using sys::vk::Left;
 using sys::vk::Return;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/events/cursor_prompt.h"
+#include "app/desktop/cursor_prompt.h"
 #include "sim/host/sim_cursors.h"
-#include "tests/events/cursor_log.h"
+#include "tests/desktop/cursor_log.h"
 
 namespace pointseek::testing {
 namespace {

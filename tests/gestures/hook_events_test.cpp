@@ -2,10 +2,11 @@
 // see: timers started and stopped, commands sent back, windows placed, keys typed.
 #include <gmock/gmock.h>
 
+#include "app/gestures/gestures.h"
 #include "app/shell/web_pane_app.h"
 #include "sim/browsers/fake_browsers.h"
 #include "sim/desktop/gbk.h"
-#include "tests/events/hook_event_fixture.h"
+#include "tests/gestures/hook_event_fixture.h"
 
 namespace pointseek::sim::testing {
 namespace {
@@ -449,7 +450,7 @@ TEST_P(PageClickWatch, NotesTheAddressByKindAndComparesItLater) {
   begin(std::string("browser b ") + c.kind + " address=\"http://a.test/\"\n");
   const FakeBrowser* b = sim.fakeBrowsers().find("b");
   ASSERT_NE(b, nullptr);
-  onProgram([this] { mainFrame()->m_strTextBefore = "untouched"; });
+  onProgram([this] { mainFrame()->gestures()->smart.m_strTextBefore = "untouched"; });
   post(protocol::ev::PageClickWindow, b->pageWindow());
   // The page's top-level ancestor, which for Sogou is the page's own frame window.
   EXPECT_EQ(sim.desktop().parent(state().g_hPageBrowser), 0u);
@@ -457,7 +458,7 @@ TEST_P(PageClickWatch, NotesTheAddressByKindAndComparesItLater) {
   clearTrace();
   post(protocol::ev::PageClicked, c.reported);
   EXPECT_EQ(state().g_nBrowserKind, c.settled);
-  EXPECT_EQ(mainFrame()->m_strTextBefore, gbk(c.before));
+  EXPECT_EQ(mainFrame()->gestures()->smart.m_strTextBefore, gbk(c.before));
   if (c.timerMs == 0) {
     EXPECT_THAT(timers(), IsEmpty());
     return;
