@@ -1,10 +1,11 @@
 #include "app/shell/main_frame.h"
 
+#include "app/desktop/taskbar.h"
+#include "app/gestures/gestures.h"
 #include "app/search/providers.h"
 #include "app/search/search_button_tip.h"
 #include "app/search/search_nav_bar.h"
 #include "app/shell/settings_store.h"
-#include "app/timers/taskbar.h"
 #include "app/ui/canvas.h"
 #include "app/ui/data_files.h"
 #include "app/ui/display_scale.h"
@@ -14,6 +15,7 @@
 namespace pointseek {
 
 using namespace ui;
+namespace opt = protocol::opt;
 
 struct MainFrameMap {
   static constexpr MessageEntry<CMainFrame> entries[] = {
@@ -33,6 +35,11 @@ struct MainFrameMap {
   };
 };
 
+CMainFrame::CMainFrame(ui::Platform& platform, ProcessState& state, ui::Application& app)
+    : FrameWindow(platform.windows, app), platform_(platform), state_(state), cursorPrompt_(platform.cursors, state),
+      browsers_(platform.desktop, state.settings, state.g_hRightPressWindow),
+      watchdog_(platform.hooks, platform.input) {}
+
 int CMainFrame::hook(int type, int a, int b) {
   const int r = platform_.hooks.installHook(handle(), type, a, b);
   if (type == protocol::cmd::Hook) watchdog_.installed();
@@ -46,11 +53,11 @@ void CMainFrame::preCreateWindow(WindowSpec& spec) {
 
 int CMainFrame::onCreate() {
   if (FrameWindow::onCreate() == -1) return -1;
-  hook(1);
+  hook(protocol::cmd::Hook);
 
   const Size screen = windowSystem().screenSize();
-  m_cxScreen = screen.cx;
-  m_cyScreen = screen.cy;
+  m_screen.m_cxScreen = screen.cx;
+  m_screen.m_cyScreen = screen.cy;
   cursorPrompt_.LoadCursorSets();
 
   // A hidden-looking tool window: no taskbar button, no caption, border or menu.
@@ -73,14 +80,15 @@ int CMainFrame::onCreate() {
   state_.pSearchButtonTip->create(handle());
   state_.pSearchNavBar = new CSearchNavBar(platform_);
   state_.pSearchNavBar->create(handle());
+  buildGestures();
 
   constexpr int32_t EdgeStripWidth = 100;
   const DisplayScale px = displayScale(platform_.desktop);
   // The library's own strips and distances grow with the display; at 96 DPI it is not told,
   // the figure it starts with. The system's DPI holds for the session, as the record does.
-  if (!px.isBase()) pushOption(protocol::opt::DisplayDpi, px.dpi());
-  pushOption(203, px(EdgeStripWidth));
-  pushOption(204, TaskbarHeight(platform_.desktop, m_cyScreen));
+  if (!px.isBase()) pushOption(opt::DisplayDpi, px.dpi());
+  pushOption(opt::EdgeStripWidth, px(EdgeStripWidth));
+  pushOption(opt::TaskbarHeight, TaskbarHeight(platform_.desktop, m_screen.m_cyScreen));
 
   const PushOption push = [this](int id, int32_t v) { pushOption(id, v); };
   const auto copyToPopups = [this] {
@@ -114,7 +122,7 @@ void CMainFrame::EndFrame() {
   // The window is gone by now: the handle given below is null.
   if (m_pRegHelper)
     SaveSettings(state_.settings, *m_pRegHelper, m_hSettingsKey, m_hRunKey, platform_.process);
-  hook(0);
+  hook(protocol::cmd::Unhook);
   // The desktop gets its own cursors back, now that no hook can post another prompt.
   OnHookEvent(protocol::ev::RestoreCursor, 0);
   if (m_pTrayIcon) {
@@ -122,6 +130,7 @@ void CMainFrame::EndFrame() {
     delete m_pTrayIcon;
   }
   delete m_pRegHelper;
+  gestures_.reset();
   delete state_.pSearchButtonTip;
   state_.pSearchButtonTip = nullptr;
   delete state_.pSearchNavBar;
@@ -139,6 +148,26 @@ bool CMainFrame::onMessage(uint32_t message, std::intptr_t wParam, std::intptr_t
   return handled;
 }
 
+void CMainFrame::buildGestures() {
+  Platform& p = platform_;
+  ProcessState& st = state_;
+  CSearchNavBar& bar = *st.pSearchNavBar;
+  CSearchButtonTip& tip = *st.pSearchButtonTip;
+  TimerService& timers = *this;
+  HookCommands& hooks = *this;
+  NavigationPane& pane = *this;
+  gestures_.reset(new Gestures{
+      SelectionSearch(p.clipboard, p.input, p.desktop, handle(), bar, timers, hooks, browsers_, m_screen,
+                      st.g_bClipCleared),
+      AddressBox(p.clipboard, p.input, handle(), bar, timers, hooks, browsers_, m_screen),
+      RightClickPrompt(bar, hooks, browsers_, m_screen, st.g_hRightPressWindow),
+      CornerNavigation(p.desktop, p.input, bar, tip, pane, timers, hooks, st.settings, m_screen, st.g_nCornerSide,
+                       st.bSettingsDialogOpen),
+      SmartBrowsing(p.desktop, p.input, bar, timers, hooks, browsers_, cursorPrompt_, st.g_hPageBrowser,
+                    st.g_nBrowserKind, st.g_bPlainSmartCursors),
+  });
+}
+
 std::intptr_t CMainFrame::OnHookCheck(std::intptr_t, std::intptr_t) {
   watchdog_.check(handle());
   return 0;
@@ -154,8 +183,8 @@ void CMainFrame::ApplyTip() {
     tip.m_cxTip = px(p->tipWidth);
     tip.m_cyTip = px(p->tipHeight);
   }
-  pushOption(201, tip.m_cxTip);
-  pushOption(202, tip.m_cyTip);
+  pushOption(opt::TipWidth, tip.m_cxTip);
+  pushOption(opt::TipHeight, tip.m_cyTip);
   tip.PlaceTip();
   state_.pSearchNavBar->m_nProvider = tip.m_nProvider;
 }
@@ -164,12 +193,12 @@ void CMainFrame::ApplyProvider() {
   CSearchNavBar& bar = *state_.pSearchNavBar;
   ApplyTip();
   ReloadSearchButtons();
-  hook(1);
+  hook(protocol::cmd::Hook);
   setTimer(FreezeTimer, 6000);
   cursorPrompt_.ShowPromptCursor(WaitPromptCode);
-  bar.setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, displayScale(platform_.desktop)(28)}, swp::NoActivate);
+  bar.collapse(m_screen.m_cxScreen);
   bar.showWindow(Show::Show);
-  pushOption(209, 1);
+  pushOption(opt::FreezePointer, 1);
 }
 
 void CMainFrame::ReloadSearchButtons() {
@@ -194,8 +223,8 @@ std::intptr_t CMainFrame::OnProvider(std::intptr_t command, std::intptr_t) {
 std::intptr_t CMainFrame::OnPaint(std::intptr_t, std::intptr_t) {
   // The border of the search navigation browser.
   auto canvas = windowSystem().beginPaint(handle());
-  const int32_t height = m_cyScreen - displayScale(platform_.desktop)(28);
-  canvas->rectangle({0, 0, m_cxScreen, height}, Pen{{204, 204, 204}, 1}, Brush{});
+  const int32_t height = m_screen.m_cyScreen - displayScale(platform_.desktop)(CSearchNavBar::CollapsedHeight);
+  canvas->rectangle({0, 0, m_screen.m_cxScreen, height}, Pen{{204, 204, 204}, 1}, Brush{});
   return 0;
 }
 
@@ -207,7 +236,11 @@ std::intptr_t CMainFrame::OnHomePage(std::intptr_t, std::intptr_t) {
 std::intptr_t CMainFrame::OnReadme(std::intptr_t, std::intptr_t) {
   // Found in neither place, the relative name still goes to the shell, which says so itself.
   constexpr const char* Readme = "readme.txt";
-  platform_.shell.open(handle(), ui::findDataFile(platform_.files, platform_.process, Readme).value_or(Readme));
+  const std::string file = ui::findDataFile(platform_.files, platform_.process, Readme).value_or(Readme);
+  // A system with no program for text files (a fresh one, a stripped one) still has its
+  // Notepad; when that fails too, the shell has said what it found.
+  if (ui::shellNoAssociation(platform_.shell.open(handle(), file)))
+    platform_.shell.open(handle(), "notepad.exe", "\"" + file + "\"");
   return 0;
 }
 
@@ -219,7 +252,7 @@ std::intptr_t CMainFrame::OnTrayNotify(std::intptr_t, std::intptr_t mouseMessage
 void CMainFrame::ShowTrayMenu() {
   setForeground();
   const Point at = windowSystem().cursorPos();
-  constexpr uint32_t RightButtonBottomAlign = 0x22;
+  constexpr uint32_t RightButtonBottomAlign = sys::tpm::RightButton | sys::tpm::BottomAlign;
   windowSystem().trackPopupMenu(res::TrayMenu, at, RightButtonBottomAlign, handle());
   postMessage(wm::Null, 0, 0);
 }

@@ -63,7 +63,9 @@ TEST_P(DisplayDpi, FiguresGrowWithTheDisplay) {
       d.press(MouseButton::Right);
       at(Start.x + c.distance, Start.y);
       EXPECT_EQ(events().size() > 1, c.beyond);
-      if (c.beyond) EXPECT_THAT(events(), Contains("event 2401 0"));
+      if (c.beyond) {
+        EXPECT_THAT(events(), Contains("event 2401 0"));
+      }
       break;
     case Gesture::LeftClickSlop:  // a release within 4 pixels is still a click
       d.press(MouseButton::Left);

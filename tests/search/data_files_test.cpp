@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/ports/directory_files.h"
-#include "sim/ports/fixed_process_info.h"
+#include "sim/host/directory_files.h"
+#include "sim/host/fixed_process_info.h"
 #include "temp_dir.h"
 
 namespace pointseek::ui {

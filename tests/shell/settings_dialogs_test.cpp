@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "sim/gbk.h"
-#include "tests/events/hook_event_fixture.h"
+#include "sim/desktop/gbk.h"
+#include "tests/gestures/hook_event_fixture.h"
 
 namespace pointseek::sim::testing {
 namespace {

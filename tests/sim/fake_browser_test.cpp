@@ -8,10 +8,10 @@
 
 #include "app/ui/application.h"
 #include "hooklib/protocol.h"
-#include "sim/app/program.h"
-#include "sim/app/simulation.h"
 #include "sim/browsers/fake_browser.h"
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
+#include "sim/host/program.h"
+#include "sim/host/simulation.h"
 #include "tests/sim/probe_program.h"
 
 namespace pointseek::sim {

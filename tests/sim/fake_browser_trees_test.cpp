@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "sim/app/simulation.h"
 #include "sim/browsers/fake_browser.h"
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
+#include "sim/host/simulation.h"
 
 namespace pointseek::sim {
 namespace {
