@@ -6,6 +6,8 @@
 # (a target window that logs its WM_MOUSEMOVE messages tells). When the freeze ends the bar
 # goes and moves arrive again. A second run shows the providers in the tip: the provider
 # commands of the tray menu resize and move it, show the bar again and freeze the pointer again.
+# A third run, with the display at 150 % (LogPixels 144), finds the bar and the tip half as
+# large again.
 #
 #   search_e2e.sh MINGW_BUILD_DIR OUTPUT_DIR
 #
@@ -329,6 +331,23 @@ else
 fi
 free_sweep "after the provider's freeze"
 stop_program "$SECOND" "second run"
+
+# =========================================================================================
+echo "--- third run: the display at 150 % (LogPixels 144) ---"
+# The program is DPI-aware: the system stretches none of its windows, and it sizes them
+# itself, half as large again. The tip shows the provider (the second run's setting).
+for key in 'HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+  wine reg add "$key" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1 || fail "could not set LogPixels in $key"
+done
+start_program
+THIRD=$LAST_PID
+wait_for_bar "third run"
+expect_place "at 144 DPI the bar stands at (0, 0), screen wide, 42 high, topmost" \
+  "0 0 $SCREEN_W 42 1 1" "$(bar_place)"
+# The provider commands do not change the setting: provider 0 again, its tip 40 x 12 at 96.
+expect_place "at 144 DPI the tip is 60 x 18 in the bottom-left corner" \
+  "0 $((SCREEN_H - 18)) 60 18 1 1" "$(tip_place)"
+stop_program "$THIRD" "third run"
 
 # The end of each freeze clicks at the screen's corner, on the bar; the target, under the
 # resting pointer all along, got no button at all.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "hooklib/hook_core.h"
+#include "hooklib/pixel_scale.h"
 #include "hooklib/protocol.h"
 #include "hooklib/system_numbers.h"
 
@@ -20,8 +21,15 @@ inline void post(const HookContext& ctx, int32_t code) { post(ctx, code, 0); }
 inline int64_t diff(int32_t a, int32_t b) { return int64_t{a} - int64_t{b}; }
 inline int64_t absDiff(int32_t a, int32_t b) { return a > b ? diff(a, b) : diff(b, a); }
 
-// Differences of 4 or less in both directions.
-inline bool within4(Point a, Point b) { return absDiff(a.x, b.x) < 5 && absDiff(a.y, b.y) < 5; }
+// One of the library's own distances or strips, given at 96 DPI, on this display: the
+// figures grow with the display's density as the system's drag threshold does.
+inline int64_t px(const HookShared& s, int32_t px96) { return scalePixels(px96, s.displayDpi.get()); }
+
+// Differences of 4 or less (at 96 DPI) in both directions: still a click.
+inline bool within4(const HookShared& s, Point a, Point b) {
+  const int64_t slop = px(s, 4);
+  return absDiff(a.x, b.x) <= slop && absDiff(a.y, b.y) <= slop;
+}
 
 inline void pressKey(const HookContext& ctx, uint8_t vk) {
   ctx.host.key(vk, false);

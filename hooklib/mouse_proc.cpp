@@ -12,6 +12,7 @@ namespace {
 using namespace protocol;
 using namespace sys;
 using detail::post;
+using detail::px;
 using detail::within4;
 
 constexpr Point AfterSelection{20000, 20000};
@@ -38,7 +39,7 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
   }
 
   if (s.cornerMode == CornerMode::Closed) {
-    const bool topLeft = p.x < 2 && p.y < 2;
+    const bool topLeft = p.x < px(s, 2) && p.y < px(s, 2);
     const bool inStart = (topLeft && s.optStartButtonTopBottom == Switch::On) || inTip;
     if (inStart && s.cornerBlocked == CornerBlock::Free) {
       s.captureState.set(CaptureState::Corner);
@@ -53,10 +54,10 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
   if (s.cornerMode == CornerMode::Open) {
     const int64_t taskbarTop = detail::diff(sh, s.taskbarHeight.get());
     if (s.cornerInBody == CornerPointer::OnEdge) {
-      if (p.x > s.edgeStripWidth.get() && (p.y > taskbarTop || p.y < 28)) {
+      if (p.x > s.edgeStripWidth.get() && (p.y > taskbarTop || p.y < px(s, 28))) {
         s.cornerMode.set(CornerMode::Closed);
         post(ctx, ev::Corner, corner::Cancel);
-      } else if (p.y > 28 && p.y < taskbarTop) {
+      } else if (p.y > px(s, 28) && p.y < taskbarTop) {
         s.cornerInBody.set(CornerPointer::InBody);
         post(ctx, ev::Corner, corner::MovedIn);
       }
@@ -72,8 +73,9 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
       s.rightDragAction == RightDragAction::Undecided) {
     const Point r = l.rightPress;
     const int64_t dx = detail::diff(p.x, r.x);
-    if (detail::absDiff(p.x, r.x) > 6 || detail::absDiff(p.y, r.y) > 6) {
-      if (dx > 6) {
+    const int64_t dragStart = px(s, 6);
+    if (detail::absDiff(p.x, r.x) > dragStart || detail::absDiff(p.y, r.y) > dragStart) {
+      if (dx > dragStart) {
         // Turn the drag into a left-button selection starting at the press point; the
         // nested call handles the synthetic press like a real one.
         s.rightDragAction.set(RightDragAction::LeftSelection);
@@ -95,10 +97,10 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
   }
 
   if (s.cornerBlocked == CornerBlock::Blocked &&
-      !(p.x < 100 && (p.y < 26 || p.y > detail::diff(sh, 26))))
+      !(p.x < px(s, 100) && (p.y < px(s, 26) || p.y > sh - px(s, 26))))
     s.cornerBlocked.set(CornerBlock::Free);
 
-  if (p.y < 30 && s.captureState == CaptureState::RightClickPrompt &&
+  if (p.y < px(s, 30) && s.captureState == CaptureState::RightClickPrompt &&
       s.rightClickPromptStage == RightClickPromptStage::Opened) {
     s.rightClickPromptStage.set(RightClickPromptStage::ReachedTop);
     detail::pressKey(ctx, vk::Escape);
@@ -115,7 +117,7 @@ Verdict leftPressOutside(const HookContext& ctx, Point p) {
   const int32_t sh = s.screenHeight.get();
   const CornerMode cornerMode = s.cornerMode.state();
   if (cornerMode > CornerMode::Closed) {
-    if (p.y > detail::diff(sh, 26) || (s.cornerInBody == CornerPointer::OnEdge && p.y < 26)) {
+    if (p.y > sh - px(s, 26) || (s.cornerInBody == CornerPointer::OnEdge && p.y < px(s, 26))) {
       post(ctx, ev::Corner, corner::Cancel);
       s.cornerMode.set(CornerMode::Closed);
       s.cornerBlocked.set(CornerBlock::Blocked);
@@ -123,14 +125,14 @@ Verdict leftPressOutside(const HookContext& ctx, Point p) {
       s.captureState.set(CaptureState::Corner);
     }
   }
-  if (cornerMode == CornerMode::Closed && p.y > detail::diff(sh, 26))
+  if (cornerMode == CornerMode::Closed && p.y > sh - px(s, 26))
     post(ctx, ev::Corner, corner::Cancel);
 
   s.leftDown.set(ButtonState::Down);
-  s.leftSelectionFlag.set(within4(p, l.leftPress) ? LeftGesture::MaySelect : LeftGesture::Click);
+  s.leftSelectionFlag.set(within4(s, p, l.leftPress) ? LeftGesture::MaySelect : LeftGesture::Click);
   l.leftPress = p;
 
-  if (p.y > 28 && s.textMode > TextMode::None && s.cornerMode == CornerMode::Closed) {
+  if (p.y > px(s, 28) && s.textMode > TextMode::None && s.cornerMode == CornerMode::Closed) {
     s.textMode.set(TextMode::None);
     s.rightClickPromptStage.set(RightClickPromptStage::None);
     s.captureState.set(CaptureState::Off);
@@ -143,7 +145,7 @@ Verdict leftReleaseOutside(const HookContext& ctx, Point p) {
   HookShared& s = ctx.shared;
   post(ctx, ev::LeftButtonUp);
   s.leftDown.set(ButtonState::Up);
-  if (!within4(p, ctx.local.leftPress)) s.leftSelectionFlag.set(LeftGesture::MaySelect);
+  if (!within4(s, p, ctx.local.leftPress)) s.leftSelectionFlag.set(LeftGesture::MaySelect);
   return Verdict::Pass;
 }
 
@@ -173,8 +175,8 @@ Verdict rightReleaseOutside(const HookContext& ctx, Point p) {
   const bool synthesisedButtonHeld = tracked && (action == RightDragAction::LeftSelection ||
                                                  action == RightDragAction::RightReplay);
 
-  if (within4(p, l.rightPress) && !synthesisedButtonHeld) {
-    if (s.optRightClick == Switch::On && p.y > 30) {
+  if (within4(s, p, l.rightPress) && !synthesisedButtonHeld) {
+    if (s.optRightClick == Switch::On && p.y > px(s, 30)) {
       s.captureState.set(CaptureState::RightClickPrompt);
       s.rightClickPromptStage.set(RightClickPromptStage::Opened);
       post(ctx, ev::RightClickPrompt);
@@ -207,7 +209,7 @@ Verdict rightButtonOutside(const HookContext& ctx, bool press, Point p) {
       (s.rightDragAction == RightDragAction::LeftSelection ||
        s.rightDragAction == RightDragAction::RightReplay);
   if (s.optRightSelectSearch == Switch::On && ctx.local.rightPressInDoubleClickTime &&
-      within4(p, ctx.local.lastRightRelease) && !synthesisedButtonHeld) {
+      within4(s, p, ctx.local.lastRightRelease) && !synthesisedButtonHeld) {
     if (press) return Verdict::Swallow;
     // A release always ends the right-button gesture, also when it ends a press that was
     // tracked as the start of one: otherwise later moves would replay a drag nobody holds.
@@ -227,7 +229,7 @@ Verdict middleOutside(const HookContext& ctx, bool press, Point p) {
   HookShared& s = ctx.shared;
   if (!press && ctx.local.appHoldsMiddle) return Verdict::Pass;
   if (s.optLeftSelectMiddleClick == Switch::On && s.textMode == TextMode::PageSelection &&
-      s.selectionPending == PageSelection::Pending && p.y > 28) {
+      s.selectionPending == PageSelection::Pending && p.y > px(s, 28)) {
     if (press) return Verdict::Swallow;
     post(ctx, ev::SelectionMiddleClick);
     s.selectionPending.set(PageSelection::None);

@@ -37,8 +37,8 @@ void messageProc(const HookContext& ctx, int code, WindowId target, uint32_t mes
   if (s.optLeftSelectText != Switch::On || kind == NotContent) return;
   const bool selected =
       message == wm::LButtonDblClk ||
-      (message == wm::LButtonUp && (detail::absDiff(x, s.pageLeftDownX.get()) > 4 ||
-                                     detail::absDiff(y, s.pageLeftDownY.get()) > 4));
+      (message == wm::LButtonUp && (detail::absDiff(x, s.pageLeftDownX.get()) > detail::px(s, 4) ||
+                                     detail::absDiff(y, s.pageLeftDownY.get()) > detail::px(s, 4)));
   if (message == wm::LButtonUp && !selected) {
     post(ctx, ev::PageClickWindow, target);
     post(ctx, ev::PageClicked, kind);

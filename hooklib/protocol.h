@@ -60,6 +60,7 @@ inline constexpr int TipHeight = 202;
 inline constexpr int EdgeStripWidth = 203;
 inline constexpr int TaskbarHeight = 204;
 inline constexpr int FreezePointer = 209;
+inline constexpr int DisplayDpi = 210;
 inline constexpr int LeftClickSearchbox = 301;
 inline constexpr int LeftSelectMiddleClick = 302;
 inline constexpr int LeftSelectText = 303;

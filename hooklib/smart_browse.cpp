@@ -45,12 +45,12 @@ Verdict moveWithoutButton(const HookContext& ctx, Point p) {
       endSmartBrowsing(ctx);
       return Verdict::Pass;
     }
-    if (diff(st.y, p.y) > 10) {
+    if (diff(st.y, p.y) > px(s, 10)) {
       post(ctx, ev::SmartDirectionUp);
       s.smartDirectionUp.set(PageDirection::Up);
       s.smartActed.set(SmartActivity::Acted);
       l.smartStep = p;
-    } else if (diff(p.y, st.y) > 10) {
+    } else if (diff(p.y, st.y) > px(s, 10)) {
       post(ctx, ev::SmartDirectionDown);
       s.smartDirectionUp.set(PageDirection::Down);
       s.smartActed.set(SmartActivity::Acted);
@@ -75,18 +75,18 @@ Verdict moveWithLeftHeld(const HookContext& ctx, Point p) {
   HookLocal& l = ctx.local;
   const Point d = l.smartDragRef;
   bool stepped = true;
-  if (diff(d.y, p.y) > 20) {
+  if (diff(d.y, p.y) > px(s, 20)) {
     pressCtrlKey(ctx, vk::Home);
     s.smartDragState.set(SmartDragStep::JumpedTop);
     post(ctx, ev::SmartJumpTop);
-  } else if (diff(p.y, d.y) > 20) {
+  } else if (diff(p.y, d.y) > px(s, 20)) {
     pressCtrlKey(ctx, vk::End);
     s.smartDragState.set(SmartDragStep::JumpedEnd);
     post(ctx, ev::SmartJumpEnd);
-  } else if (diff(d.x, p.x) > 20) {
+  } else if (diff(d.x, p.x) > px(s, 20)) {
     s.smartDragState.set(SmartDragStep::ScrolledLeft);
     scrollSideways(ctx, true);
-  } else if (diff(p.x, d.x) > 20) {
+  } else if (diff(p.x, d.x) > px(s, 20)) {
     s.smartDragState.set(SmartDragStep::ScrolledRight);
     scrollSideways(ctx, false);
   } else {
@@ -125,7 +125,7 @@ void leftRelease(const HookContext& ctx, Point p) {
   s.leftDown.set(ButtonState::Up);
   const bool variantA = isScrollVariantA(readClass(ctx, s.scrollTargetWindow.window()));
   const SmartDragStep step = s.smartDragState.state();
-  if (within4(p, l.leftPress)) {
+  if (within4(s, p, l.leftPress)) {
     const PageDirection direction = s.smartDirectionUp.state();
     if (direction == PageDirection::Up) {
       pressKey(ctx, vk::Prior);
@@ -161,7 +161,7 @@ void rightRelease(const HookContext& ctx, Point p) {
   HookLocal& l = ctx.local;
   s.rightDown.set(ButtonState::Up);
   rememberRightRelease(ctx, p);
-  if (within4(p, l.rightPress)) {
+  if (within4(s, p, l.rightPress)) {
     if (s.smartRightHeld == RightHold::Held) {
       post(ctx, ev::SmartRightClickHeld);
       s.smartRightHeld.set(RightHold::None);

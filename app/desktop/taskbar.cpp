@@ -1,5 +1,7 @@
 #include "app/desktop/taskbar.h"
 
+#include "app/ui/display_scale.h"
+
 namespace pointseek {
 
 namespace {
@@ -21,9 +23,11 @@ std::optional<int32_t> TaskbarTop(ui::Desktop& desktop, int32_t screenHeight) {
 
 int32_t TaskbarHeight(ui::Desktop& desktop, int32_t screenHeight) {
   const ui::WindowId taskbar = desktop.findWindow(TaskbarClass, nullptr);
-  if (taskbar == 0) return DefaultTaskbarHeight;
+  // The default is a strip of the library's, at 96 DPI; a real taskbar is measured.
+  const int32_t fallback = ui::displayScale(desktop)(DefaultTaskbarHeight);
+  if (taskbar == 0) return fallback;
   if (const auto top = bottomTaskbarTop(desktop, taskbar, screenHeight)) return screenHeight - *top;
-  return DefaultTaskbarHeight;
+  return fallback;
 }
 
 }  // namespace pointseek

@@ -18,7 +18,7 @@ inline constexpr int32_t DefaultTaskbarHeight = 26;
 std::optional<int32_t> TaskbarTop(ui::Desktop& desktop, int32_t screenHeight);
 
 // The taskbar height the hook library measures the corner with: the screen's height minus
-// the top of a taskbar in the lower half, else DefaultTaskbarHeight.
+// the top of a taskbar in the lower half, else DefaultTaskbarHeight (at the display's scale).
 int32_t TaskbarHeight(ui::Desktop& desktop, int32_t screenHeight);
 
 }  // namespace pointseek

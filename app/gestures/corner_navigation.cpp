@@ -2,6 +2,7 @@
 
 #include "app/desktop/taskbar.h"
 #include "app/gestures/frame_timers.h"
+#include "app/ui/display_scale.h"
 #include "app/ui/messages.h"
 #include "hooklib/protocol.h"
 
@@ -12,7 +13,7 @@ namespace corner = protocol::corner;
 
 namespace {
 
-// The frame lies below the collapsed bar.
+// The frame lies below the collapsed bar (at 96 DPI).
 constexpr int32_t TopStrip = 28;
 
 // g_nCornerSide: where the navigation was asked for from (0: not yet).
@@ -51,7 +52,7 @@ void CornerNavigation::ShowCornerNavigation() {
   const auto taskbarTop = TaskbarTop(desktop_, screen_.m_cyScreen);
   if (!taskbarTop) return;
   bar_.chooseDefaultButton();
-  pane_.placeTopmost({0, TopStrip, screen_.m_cxScreen, *taskbarTop}, swp::ShowWindow);
+  pane_.placeTopmost({0, displayScale(desktop_)(TopStrip), screen_.m_cxScreen, *taskbarTop}, swp::ShowWindow);
   bar_.showOverNavigation(screen_.m_cxScreen, cornerSide_ == TopLeftPixel || cornerSide_ == StartCorner);
 }
 
@@ -59,7 +60,7 @@ void CornerNavigation::onCornerMovedIn() {
   bar_.collapse(screen_.m_cxScreen);
   const auto top = TaskbarTop(desktop_, screen_.m_cyScreen);
   if (!top) return;
-  pane_.placeTopmost({0, TopStrip, screen_.m_cxScreen, *top}, swp::ShowWindow);
+  pane_.placeTopmost({0, displayScale(desktop_)(TopStrip), screen_.m_cxScreen, *top}, swp::ShowWindow);
   pane_.bringForward();
 }
 

@@ -2,15 +2,22 @@
 // the bar's own members, so that no gesture reaches them.
 #include "app/search/search_nav_bar.h"
 
+#include "app/ui/display_scale.h"
+
 namespace pointseek {
 
 using namespace ui;
 
 namespace {
 
+// At 96 DPI, as the bar's other heights.
 constexpr int32_t AddressBoxHeight = 30;
 
 }  // namespace
+
+void CSearchNavBar::placeAcross(int32_t width, int32_t height, uint32_t swpFlags) {
+  setWindowPos(ZOrder::Topmost, {0, 0, width, displayScale(platform_.desktop)(height)}, swpFlags);
+}
 
 void CSearchNavBar::searchCopied(const std::string& text) {
   m_strSearchText = text;
@@ -26,7 +33,7 @@ void CSearchNavBar::showCaptured(const std::string& text, int32_t width) {
   m_strSearchText = text;
   showInBoxUnlessAddress();
   m_nCurButton = m_nDefaultButton;
-  setWindowPos(ZOrder::Topmost, {0, 0, width, ExpandedHeight}, swp::NoActivate);
+  placeAcross(width, ExpandedHeight, swp::NoActivate);
   showWindow(Show::ShowNoActivate);
   m_nMode = bar_mode::CapturedText;
   m_bSelectAllOnClick = 0;
@@ -44,7 +51,7 @@ void CSearchNavBar::searchCapturedNow() {
 void CSearchNavBar::showForAddressBox(int32_t width) {
   m_nCurButton = m_nDefaultButton;
   // Not activated: the user goes on typing into the browser's address box.
-  setWindowPos(ZOrder::Topmost, {0, 0, width, AddressBoxHeight}, swp::NoActivate);
+  placeAcross(width, AddressBoxHeight, swp::NoActivate);
   showWindow(Show::ShowNoActivate);
   m_nMode = bar_mode::AddressBox;
   m_bExpanded = 0;
@@ -65,7 +72,7 @@ void CSearchNavBar::showPrompt(int32_t width) {
   // Not activated: the browser keeps the keyboard until the first typed key brings the bar
   // forward (where the system lets a background program activate a window, as Wine does,
   // the bar would otherwise take the typing meant for the browser).
-  setWindowPos(ZOrder::Topmost, {0, 0, width, ExpandedHeight}, swp::NoActivate);
+  placeAcross(width, ExpandedHeight, swp::NoActivate);
   showWindow(Show::ShowNoActivate);
   m_bExpanded = 0;
 }
@@ -85,14 +92,14 @@ void CSearchNavBar::closeTextMode() {
 }
 
 void CSearchNavBar::collapse(int32_t width) {
-  setWindowPos(ZOrder::Topmost, {0, 0, width, CollapsedHeight}, swp::NoActivate);
+  placeAcross(width, CollapsedHeight, swp::NoActivate);
 }
 
 void CSearchNavBar::chooseDefaultButton() { m_nCurButton = m_nDefaultButton; }
 
 void CSearchNavBar::showOverNavigation(int32_t width, bool place) {
   // The bar over the navigation browser shows its hint line too.
-  if (place) setWindowPos(ZOrder::Topmost, {0, 0, width, ExpandedHeight}, 0);
+  if (place) placeAcross(width, ExpandedHeight, 0);
   showWindow(Show::Show);
   m_nMode = bar_mode::CornerNavigation;
   m_bSelectAllOnClick = 0;

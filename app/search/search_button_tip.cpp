@@ -1,5 +1,6 @@
 #include "app/search/search_button_tip.h"
 
+#include "app/ui/display_scale.h"
 #include "hooklib/system_numbers.h"
 #include "resources/resource_ids.h"
 
@@ -39,31 +40,34 @@ void CSearchButtonTip::PlaceTip() {
     showWindow(ui::Show::ShowNoActivate);
     m_bShown = 1;
   }
-  const ui::Rect area{0, 0, 100, 100};
+  const ui::Rect area = ui::displayScale(platform_.desktop)(ui::Rect{0, 0, 100, 100});
   invalidate(&area, true);
 }
 
 void CSearchButtonTip::paint(ui::Canvas& c) {
+  // Drawn at 96 DPI, each figure through the display's scale.
+  const ui::DisplayScale px = ui::displayScale(platform_.desktop);
+  const Point text = px(Point{2, 0});
   c.setTransparentBackground();
-  c.selectFont({"宋体", -12});
+  c.selectFont(px(ui::Font{"宋体", -12}));
   c.setTextColor(Blue);
   if (m_bShowCompany == 0) {
-    c.textUtf8({2, 0}, "搜索导航");
+    c.textUtf8(text, "搜索导航");
     return;
   }
   switch (m_nProvider) {
-    case 0: c.textUtf8({2, 0}, PortalName); break;
-    case 1: c.bitmap({0, 0}, res::QqLogo); break;
+    case 0: c.textUtf8(text, PortalName); break;
+    case 1: c.bitmap({0, 0}, res::QqLogo, px.dpi()); break;
     case 2:
       // "360" written downwards in a frame.
-      c.rectangle({0, 0, 12, 40}, ui::Pen{{0, 0, 0}, 1}, ui::Brush{});
-      c.textUtf8({3, 3}, "3");
-      c.textUtf8({3, 15}, "6");
-      c.textUtf8({3, 27}, "0");
+      c.rectangle(px(ui::Rect{0, 0, 12, 40}), ui::Pen{{0, 0, 0}, 1}, ui::Brush{});
+      c.textUtf8(px(Point{3, 3}), "3");
+      c.textUtf8(px(Point{3, 15}), "6");
+      c.textUtf8(px(Point{3, 27}), "0");
       break;
-    case 3: c.textUtf8({2, 0}, "sogou"); break;
-    case 4: c.bitmap({0, 0}, res::DubaLogo); break;
-    case 5: c.textUtf8({2, 0}, "466"); break;
+    case 3: c.textUtf8(text, "sogou"); break;
+    case 4: c.bitmap({0, 0}, res::DubaLogo, px.dpi()); break;
+    case 5: c.textUtf8(text, "466"); break;
     default: break;
   }
 }

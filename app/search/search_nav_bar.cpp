@@ -1,6 +1,7 @@
 #include "app/search/search_nav_bar.h"
 
 #include "app/desktop/key_sequences.h"
+#include "app/ui/display_scale.h"
 #include "hooklib/protocol.h"
 #include "resources/resource_ids.h"
 
@@ -42,6 +43,11 @@ constexpr HintPiece Hints[4][3] = {
 
 bool holdsAddressDot(const std::string& text) { return text.find('.', 1) != std::string::npos; }
 
+// The bar's figures above are at 96 DPI; each use takes them through the display's scale.
+ui::DisplayScale scaleOf(ui::Platform& p) { return ui::displayScale(p.desktop); }
+
+constexpr ui::Rect SearchBoxPlace{5, 3, 295, 25};
+
 }  // namespace
 
 CSearchNavBar::CSearchNavBar(ui::Platform& platform)
@@ -54,7 +60,7 @@ int CSearchNavBar::buttonCount() const {
 }
 
 int32_t CSearchNavBar::buttonWidth(int k) const {
-  return 7 * static_cast<int32_t>(m_arrButtonNames[static_cast<std::size_t>(k)].size()) + 6;
+  return scaleOf(platform_)(7 * static_cast<int32_t>(m_arrButtonNames[static_cast<std::size_t>(k)].size()) + 6);
 }
 
 int CSearchNavBar::drawnButtonCount() const {
@@ -62,19 +68,19 @@ int CSearchNavBar::drawnButtonCount() const {
   int k = 1;
   for (; k <= buttonCount(); ++k) {
     sum += buttonWidth(k);
-    if (sum > m_cxScreen - 300) break;
+    if (sum > m_cxScreen - scaleOf(platform_)(300)) break;
   }
   return k - 1;
 }
 
 int32_t CSearchNavBar::buttonsRight() const {
-  int32_t right = FirstButtonLeft;
+  int32_t right = scaleOf(platform_)(FirstButtonLeft);
   for (int k = 1; k <= buttonCount(); ++k) right += buttonWidth(k);
   return right;
 }
 
 int CSearchNavBar::hitButton(int32_t x, bool drawnOnly) const {
-  const int32_t d = x - FirstButtonLeft;
+  const int32_t d = x - scaleOf(platform_)(FirstButtonLeft);
   const int last = drawnOnly ? drawnButtonCount() : buttonCount();
   int32_t before = 0;
   for (int k = 1; k <= last; ++k) {
@@ -90,7 +96,7 @@ bool CSearchNavBar::onInitDialog() {
   setLaunchOwner(handle());
   m_cxScreen = windowSystem().screenSize().cx;
   m_pSearchBox = control(res::SearchBox);
-  windowSystem().setWindowPos(m_pSearchBox, ui::ZOrder::Keep, {5, 3, 295, 25}, ui::swp::NoZOrder);
+  windowSystem().setWindowPos(m_pSearchBox, ui::ZOrder::Keep, scaleOf(platform_)(SearchBoxPlace), ui::swp::NoZOrder);
   windowSystem().showWindow(m_pSearchBox, ui::Show::Show);
   m_nDefaultButton = 1;
   m_nCurButton = 1;
@@ -102,14 +108,14 @@ void CSearchNavBar::doDataExchange(ui::DataExchange& dx) { dx.comboText(res::Sea
 
 void CSearchNavBar::FocusSearchBox() {
   ui::WindowSystem& ws = windowSystem();
-  ws.setWindowPos(m_pSearchBox, ui::ZOrder::Keep, {5, 3, 295, 25}, ui::swp::NoZOrder);
+  ws.setWindowPos(m_pSearchBox, ui::ZOrder::Keep, scaleOf(platform_)(SearchBoxPlace), ui::swp::NoZOrder);
   ws.showWindow(m_pSearchBox, ui::Show::Show);
   ws.setFocus(m_pSearchBox);
 }
 
 void CSearchNavBar::placeStrip(int32_t height) {
   // Placed without the no-activate flag, so that the user can type into it at once.
-  setWindowPos(ui::ZOrder::Topmost, {0, 0, m_cxScreen, height}, 0);
+  placeAcross(m_cxScreen, height, 0);
 }
 
 void CSearchNavBar::showInBoxUnlessAddress() {
@@ -123,17 +129,20 @@ void CSearchNavBar::searchWithCurrentTemplate(const std::string& text) {
 bool CSearchNavBar::preTranslateMessage(const ui::Message& m) {
   const int32_t x = m.pt.x;
   const int32_t y = m.pt.y;
+  const ui::DisplayScale px = scaleOf(platform_);
+  const int32_t topStrip = px(TopStrip);
+  const int32_t buttonBand = px(ButtonBand);
   switch (m.message) {
     case ui::wm::MouseMove:
-      if (y < TopStrip && m_bExpanded == 0) {
+      if (y < topStrip && m_bExpanded == 0) {
         placeStrip(ExpandedHeight);
         m_bExpanded = 1;
       }
-      if (y >= TopStrip && m_bExpanded == 1) {
+      if (y >= topStrip && m_bExpanded == 1) {
         placeStrip(CollapsedHeight);
         m_bExpanded = 0;
       }
-      if (x > FirstButtonLeft && x < buttonsRight() && y < ButtonBand) {
+      if (x > px(FirstButtonLeft) && x < buttonsRight() && y < buttonBand) {
         m_nCurButton = hitButton(x, false);
         if (m_nCurButton != m_nHoverButton) {
           m_nHoverButton = m_nCurButton;
@@ -142,7 +151,7 @@ bool CSearchNavBar::preTranslateMessage(const ui::Message& m) {
       }
       return Dialog::preTranslateMessage(m);
     case ui::wm::LButtonUp: {
-      const int k = x > 300 && y < ButtonBand ? hitButton(x, true) : 0;
+      const int k = x > px(300) && y < buttonBand ? hitButton(x, true) : 0;
       if (k == 0) return Dialog::preTranslateMessage(m);
       m_nCurButton = k;
       if (m_nMode == bar_mode::CornerNavigation || m_nMode == bar_mode::Closed) {
@@ -166,7 +175,7 @@ bool CSearchNavBar::preTranslateMessage(const ui::Message& m) {
       return false;
     }
     case ui::wm::MButtonUp:
-      if (x > 300 && x < buttonsRight() && y < ButtonBand) {
+      if (x > px(300) && x < buttonsRight() && y < buttonBand) {
         m_nCurButton = hitButton(x, false);
         m_nDefaultButton = m_nCurButton;
       }
@@ -189,29 +198,30 @@ bool CSearchNavBar::preTranslateMessage(const ui::Message& m) {
 }
 
 void CSearchNavBar::paint(ui::Canvas& c) {
+  const ui::DisplayScale px = scaleOf(platform_);
   c.setTransparentBackground();
-  c.selectFont({"宋体", -14});
+  c.selectFont(px(ui::Font{"宋体", -14}));
   const ui::Pen grey{Grey, 1};
-  c.rectangle({0, 0, m_cxScreen, CollapsedHeight}, grey, ui::Brush{});
-  c.rectangle({0, 49, m_cxScreen, 50}, grey, ui::Brush{});
-  int32_t left = FirstButtonLeft;
+  c.rectangle({0, 0, m_cxScreen, px(CollapsedHeight)}, grey, ui::Brush{});
+  c.rectangle({0, px(49), m_cxScreen, px(50)}, grey, ui::Brush{});
+  int32_t left = px(FirstButtonLeft);
   const int drawn = drawnButtonCount();
   for (int k = 1; k <= drawn; ++k) {
     const int32_t w = buttonWidth(k);
     const std::string& label = m_arrButtonNames[static_cast<std::size_t>(k)];
     if (k == m_nCurButton) {
-      c.rectangle({left, 5, left + w, 24}, ui::Pen{Blue, 1}, ui::Brush{Blue});
+      c.rectangle({left, px(5), left + w, px(24)}, ui::Pen{Blue, 1}, ui::Brush{Blue});
       c.setTextColor(White);
     } else {
       c.setTextColor(Blue);
     }
-    c.textAnsi({left + 3, 8}, label);
+    c.textAnsi({left + px(3), px(8)}, label);
     left += w;
   }
   if (m_nMode >= bar_mode::CapturedText && m_nMode <= bar_mode::CornerNavigation) {
     for (const HintPiece& piece : Hints[m_nMode - 1]) {
       c.setTextColor(piece.red ? HintRed : Black);
-      c.textUtf8({piece.x, HintLine}, piece.text);
+      c.textUtf8(px(Point{piece.x, HintLine}), piece.text);
     }
   }
 }
@@ -249,7 +259,8 @@ bool CSearchNavBar::onTimer(int id) {
   switch (id) {
     case bartimer::Repaint: {
       killTimer(id);
-      const ui::Rect band{FirstButtonLeft, 0, m_cxScreen, CollapsedHeight};
+      const ui::DisplayScale px = scaleOf(platform_);
+      const ui::Rect band{px(FirstButtonLeft), 0, m_cxScreen, px(CollapsedHeight)};
       invalidate(&band, true);
       return true;
     }

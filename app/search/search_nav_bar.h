@@ -37,7 +37,7 @@ class CSearchNavBar : public ui::Dialog,
   // Puts the search box in its place, shows it and gives it the keyboard focus.
   void FocusSearchBox();
 
-  // Button k's width: 7 pixels per byte of its label, plus 6.
+  // Button k's width: 7 pixels per byte of its label, plus 6, at 96 DPI.
   int32_t buttonWidth(int k) const;
   // The button under x (0 when none); with `drawnOnly` only buttons that fit on the screen.
   int hitButton(int32_t x, bool drawnOnly) const;
@@ -87,6 +87,8 @@ class CSearchNavBar : public ui::Dialog,
   int buttonCount() const;
   int drawnButtonCount() const;
   void placeStrip(int32_t height);
+  // Topmost at the screen's top, `height` (at 96 DPI) scaled to the display.
+  void placeAcross(int32_t width, int32_t height, uint32_t swpFlags);
   void paint(ui::Canvas& c);
   bool onTimer(int id);  // false for a timer that is not the bar's
   void readBox() { updateData(true); }

@@ -8,6 +8,7 @@
 #include "app/shell/settings_store.h"
 #include "app/ui/canvas.h"
 #include "app/ui/data_files.h"
+#include "app/ui/display_scale.h"
 #include "hooklib/protocol.h"
 #include "resources/resource_ids.h"
 
@@ -82,7 +83,11 @@ int CMainFrame::onCreate() {
   buildGestures();
 
   constexpr int32_t EdgeStripWidth = 100;
-  pushOption(opt::EdgeStripWidth, EdgeStripWidth);
+  const DisplayScale px = displayScale(platform_.desktop);
+  // The library's own strips and distances grow with the display; at 96 DPI it is not told,
+  // the figure it starts with. The system's DPI holds for the session, as the record does.
+  if (!px.isBase()) pushOption(opt::DisplayDpi, px.dpi());
+  pushOption(opt::EdgeStripWidth, px(EdgeStripWidth));
   pushOption(opt::TaskbarHeight, TaskbarHeight(platform_.desktop, m_screen.m_cyScreen));
 
   const PushOption push = [this](int id, int32_t v) { pushOption(id, v); };
@@ -170,12 +175,13 @@ std::intptr_t CMainFrame::OnHookCheck(std::intptr_t, std::intptr_t) {
 
 void CMainFrame::ApplyTip() {
   CSearchButtonTip& tip = *state_.pSearchButtonTip;
+  const DisplayScale px = displayScale(platform_.desktop);
   if (tip.m_bShowCompany == 0) {
-    tip.m_cxTip = search::PlainTipWidth;
-    tip.m_cyTip = search::PlainTipHeight;
+    tip.m_cxTip = px(search::PlainTipWidth);
+    tip.m_cyTip = px(search::PlainTipHeight);
   } else if (const search::SearchProvider* p = search::findProvider(tip.m_nProvider)) {
-    tip.m_cxTip = p->tipWidth;
-    tip.m_cyTip = p->tipHeight;
+    tip.m_cxTip = px(p->tipWidth);
+    tip.m_cyTip = px(p->tipHeight);
   }
   pushOption(opt::TipWidth, tip.m_cxTip);
   pushOption(opt::TipHeight, tip.m_cyTip);
@@ -190,7 +196,7 @@ void CMainFrame::ApplyProvider() {
   hook(protocol::cmd::Hook);
   setTimer(FreezeTimer, 6000);
   cursorPrompt_.ShowPromptCursor(WaitPromptCode);
-  bar.setWindowPos(ZOrder::Topmost, {0, 0, m_screen.m_cxScreen, CSearchNavBar::CollapsedHeight}, swp::NoActivate);
+  bar.collapse(m_screen.m_cxScreen);
   bar.showWindow(Show::Show);
   pushOption(opt::FreezePointer, 1);
 }
@@ -217,7 +223,8 @@ std::intptr_t CMainFrame::OnProvider(std::intptr_t command, std::intptr_t) {
 std::intptr_t CMainFrame::OnPaint(std::intptr_t, std::intptr_t) {
   // The border of the search navigation browser.
   auto canvas = windowSystem().beginPaint(handle());
-  canvas->rectangle({0, 0, m_screen.m_cxScreen, m_screen.m_cyScreen - CSearchNavBar::CollapsedHeight}, Pen{{204, 204, 204}, 1}, Brush{});
+  const int32_t height = m_screen.m_cyScreen - displayScale(platform_.desktop)(CSearchNavBar::CollapsedHeight);
+  canvas->rectangle({0, 0, m_screen.m_cxScreen, height}, Pen{{204, 204, 204}, 1}, Brush{});
   return 0;
 }
 

@@ -6,20 +6,21 @@
 #include "app/search/search_nav_bar.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/web_pane_view.h"
+#include "app/ui/display_scale.h"
 #include "hooklib/protocol.h"
 
 namespace pointseek {
 
 namespace {
 
-constexpr int32_t TopStrip = 30;  // where the bar lies
+constexpr int32_t TopStrip = 30;  // where the bar lies, at 96 DPI
 constexpr std::string_view LinkScheme = "http://";
 
 }  // namespace
 
 bool CMainFrame::preTranslateMessage(const ui::Message& m) {
   if (m.message != ui::wm::LButtonUp) return FrameWindow::preTranslateMessage(m);
-  if (m.pt.y < TopStrip) {
+  if (m.pt.y < ui::displayScale(platform_.desktop)(TopStrip)) {
     OnHookEvent(TopStripReleaseEvent, 0);
     return FrameWindow::preTranslateMessage(m);
   }

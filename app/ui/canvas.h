@@ -1,6 +1,7 @@
 // Painting: what the program's windows draw, in the program's own terms.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/ui/geometry.h"
@@ -35,8 +36,11 @@ class Canvas {
   virtual void textAnsi(Point at, const std::string& gbk) = 0;
   // The program's own captions, written in UTF-8 source.
   virtual void textUtf8(Point at, const std::string& utf8) = 0;
-  // A bitmap resource copied at its own size; a missing bitmap draws nothing.
-  virtual void bitmap(Point at, int resourceId) = 0;
+  // A bitmap resource copied at its own size, which is its size at 96 DPI: at another
+  // DPI it is stretched by the same scale as the figures around it. A missing bitmap
+  // draws nothing.
+  virtual void bitmap(Point at, int resourceId, int32_t dpi) = 0;
+  void bitmap(Point at, int resourceId) { bitmap(at, resourceId, 96); }
 };
 
 }  // namespace pointseek::ui

@@ -103,6 +103,9 @@ class Desktop {
   virtual bool setForeground(WindowId w) = 0;
   virtual std::string className(WindowId w) = 0;  // empty for a null or vanished window
   virtual Size screenSize() = 0;
+  // Dots per inch of the primary display, which the program's windows are sized for. The
+  // system's figure is fixed for the session; a desktop that does not say has the base 96.
+  virtual int32_t displayDpi() { return 96; }
   // The window's title, at most `capacity` - 1 bytes (GetWindowText).
   virtual std::string title(WindowId w, int capacity) = 0;
   // The window's text as it answers WM_GETTEXT, at most `capacity` - 1 bytes.

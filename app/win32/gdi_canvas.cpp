@@ -64,7 +64,7 @@ void GdiCanvas::textUtf8(ui::Point at, const std::string& utf8) {
   if (!wide.empty()) TextOutW(dc_, at.x, at.y, wide.data(), static_cast<int>(wide.size()));
 }
 
-void GdiCanvas::bitmap(ui::Point at, int resourceId) {
+void GdiCanvas::bitmap(ui::Point at, int resourceId, int32_t dpi) {
   if (dc_ == nullptr) return;
   HBITMAP picture = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId));
   if (picture == nullptr) return;
@@ -72,7 +72,16 @@ void GdiCanvas::bitmap(ui::Point at, int resourceId) {
   GetObjectW(picture, sizeof info, &info);
   if (HDC memory = CreateCompatibleDC(dc_)) {
     HGDIOBJ old = SelectObject(memory, picture);
-    BitBlt(dc_, at.x, at.y, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
+    const int width = MulDiv(info.bmWidth, dpi, 96);
+    const int height = MulDiv(info.bmHeight, dpi, 96);
+    if (width == info.bmWidth && height == info.bmHeight) {
+      BitBlt(dc_, at.x, at.y, width, height, memory, 0, 0, SRCCOPY);
+    } else {
+      // Whole pixels of the logo, blended rather than dropped where the scale is not whole.
+      SetStretchBltMode(dc_, HALFTONE);
+      SetBrushOrgEx(dc_, 0, 0, nullptr);
+      StretchBlt(dc_, at.x, at.y, width, height, memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    }
     SelectObject(memory, old);
     DeleteDC(memory);
   }

@@ -22,7 +22,7 @@ class GdiCanvas final : public ui::Canvas {
   void rectangle(ui::Rect r, ui::Pen pen, ui::Brush brush) override;
   void textAnsi(ui::Point at, const std::string& gbk) override;
   void textUtf8(ui::Point at, const std::string& utf8) override;
-  void bitmap(ui::Point at, int resourceId) override;
+  void bitmap(ui::Point at, int resourceId, int32_t dpi) override;
 
  private:
   // Objects made while painting, deleted once the context's own ones are back in.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/win32/wide_text.h"
+#include "app/win32/win32_dpi.h"
 #include "hooklib/win32/hook_exports.h"
 
 namespace pointseek::win32 {
@@ -154,6 +155,8 @@ std::string Win32Desktop::className(ui::WindowId w) {
 ui::Size Win32Desktop::screenSize() {
   return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
+
+int32_t Win32Desktop::displayDpi() { return SystemDpi(); }
 
 namespace {
 

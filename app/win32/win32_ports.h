@@ -65,6 +65,7 @@ class Win32Desktop final : public ui::Desktop {
   bool setForeground(ui::WindowId w) override;
   std::string className(ui::WindowId w) override;
   ui::Size screenSize() override;
+  int32_t displayDpi() override;
   std::string title(ui::WindowId w, int capacity) override;
   std::string text(ui::WindowId w, int capacity) override;
   ui::WindowId parent(ui::WindowId w) override;

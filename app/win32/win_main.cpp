@@ -4,6 +4,7 @@
 #include "app/shell/web_pane_app.h"
 #include "app/ui/platform.h"
 #include "app/win32/win32_code_page.h"
+#include "app/win32/win32_dpi.h"
 #include "app/win32/win32_files.h"
 #include "app/win32/win32_html_host.h"
 #include "app/win32/win32_ports.h"
@@ -12,6 +13,7 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   using namespace pointseek::win32;
+  DeclareDpiAwareness();
   // OLE, which the hosted browser control needs on this thread, is set up by its host when
   // the control is first made: it has no part in the start.
   int exitCode = 0;

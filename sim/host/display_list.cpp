@@ -26,11 +26,12 @@ class RecordingCanvas final : public ui::Canvas {
   }
   void textAnsi(ui::Point at, const std::string& gbk) override { text(at, gbk, false); }
   void textUtf8(ui::Point at, const std::string& utf8) override { text(at, utf8, true); }
-  void bitmap(ui::Point at, int resourceId) override {
+  void bitmap(ui::Point at, int resourceId, int32_t dpi) override {
     DrawOp op;
     op.kind = DrawOp::Kind::Bitmap;
     op.at = at;
     op.bitmap = resourceId;
+    op.bitmapDpi = dpi;
     ops_.push_back(op);
   }
 
@@ -69,7 +70,7 @@ std::string describe(const DrawOp& op) {
              (op.transparent ? " transparent" : "");
     case DrawOp::Kind::Bitmap:
       return "bitmap " + std::to_string(op.at.x) + " " + std::to_string(op.at.y) + " " +
-             std::to_string(op.bitmap);
+             std::to_string(op.bitmap) + (op.bitmapDpi != 96 ? " dpi " + std::to_string(op.bitmapDpi) : "");
   }
   return {};
 }

@@ -22,10 +22,12 @@ struct DrawOp {
   ui::Color color;        // text: the text colour then
   bool transparent = false;  // text: drawn without a background
   int bitmap = 0;         // bitmap resource
+  int32_t bitmapDpi = 96;  // bitmap: stretched from 96 DPI to this
 };
 
 // One line per operation, e.g. `rectangle 0 0 1024 740 pen 204,204,204 1 brush 255,255,255`,
-// `text 4 6 "搜索" font "宋体" -12 color 0,0,0 transparent`, `bitmap 0 0 158`.
+// `text 4 6 "搜索" font "宋体" -12 color 0,0,0 transparent`, `bitmap 0 0 158` (`bitmap 0 0 158
+// dpi 144` when stretched).
 std::string describe(const DrawOp& op);
 std::vector<std::string> describe(const std::vector<DrawOp>& ops);
 

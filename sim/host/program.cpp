@@ -15,7 +15,7 @@ SimProgram::SimProgram(Simulation& sim, int id, Simulation::Entry entry)
       hooks_(sim.desktop(), process_),
       instance_(sim),
       processInfo_(sim.modulePath()),
-      others_(sim.desktop()),
+      others_(sim.desktop(), sim.displayDpi()),
       input_(sim.desktop()),
       files_(sim.currentDirectory()) {
   const std::string& module = sim.modulePath();

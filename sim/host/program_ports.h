@@ -37,7 +37,7 @@ class SimInstanceFlag final : public ui::InstanceFlag {
 // Other programs' windows. A window without a rectangle reports an empty one at (0, 0).
 class SimOtherWindows final : public ui::Desktop {
  public:
-  explicit SimOtherWindows(SimDesktop& desk) : desk_(desk) {}
+  explicit SimOtherWindows(SimDesktop& desk, int32_t dpi = 96) : desk_(desk), dpi_(dpi) {}
   WindowId findWindow(const char* className, const char* title) override {
     return desk_.findWindow(className, title);
   }
@@ -46,6 +46,7 @@ class SimOtherWindows final : public ui::Desktop {
   bool setForeground(WindowId w) override;  // traced as `foreground WINDOW`
   std::string className(WindowId w) override { return desk_.className(w); }
   ui::Size screenSize() override { return {desk_.screenWidth(), desk_.screenHeight()}; }
+  int32_t displayDpi() override { return dpi_; }
   std::string title(WindowId w, int capacity) override;
   // A window's text is its title: an edit control keeps its contents there.
   std::string text(WindowId w, int capacity) override { return title(w, capacity); }
@@ -56,6 +57,7 @@ class SimOtherWindows final : public ui::Desktop {
 
  private:
   SimDesktop& desk_;
+  int32_t dpi_;
 };
 
 // Synthesised input goes through the desktop's input pipeline like the hook library's own,

@@ -89,6 +89,10 @@ class Simulation {
   // to the scenario's folder. By default the delivered data files, as after an install.
   void setProgramDirectory(const std::string& directory);
   const std::filesystem::path& programDirectory() const { return programDir_; }
+  // The primary display's dots per inch as programs started from now on see it (the
+  // system's DPI holds for a program's life); 96 by default.
+  void setDisplayDpi(int32_t dpi) { displayDpi_ = dpi; }
+  int32_t displayDpi() const { return displayDpi_; }
   void setModulePath(std::string ansi) { modulePath_ = std::move(ansi); }
   const std::string& modulePath() const { return modulePath_; }
 
@@ -141,6 +145,7 @@ class Simulation {
   std::filesystem::path cwd_;
   std::filesystem::path programDir_;
   std::string modulePath_ = DefaultModulePath;
+  int32_t displayDpi_ = 96;
   std::shared_ptr<Baton> baton_ = std::make_shared<Baton>();
   std::vector<std::unique_ptr<SimProgram>> programs_;
   std::vector<OpenModal*> modals_;

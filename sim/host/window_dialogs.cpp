@@ -6,6 +6,7 @@
 
 #include "resources/resource_ids.h"
 #include "sim/desktop/gbk.h"
+#include "sim/host/program.h"
 #include "sim/host/simulation.h"
 
 namespace pointseek::sim {
@@ -19,11 +20,12 @@ constexpr int CbnEditChange = sys::cbn::EditChange;
 constexpr int IdCancel = sys::id::Cancel;
 
 // Pixels per 4 horizontal and 8 vertical dialog units: the dialog font's average character
-// width and height at 96 dots per inch, which is what the platform's base units come to.
+// width and height at the display's dots per inch, which is what the platform's base units
+// come to.
 struct DialogUnits {
   int x = 6, y = 12;
-  explicit DialogUnits(int pointSize) {
-    y = std::max(1, (pointSize * 96 + 36) / 72);
+  DialogUnits(int pointSize, int dpi) {
+    y = std::max(1, (pointSize * dpi + 36) / 72);
     x = (y + 1) / 2;
   }
   int px(int du) const { return du * x / 4; }
@@ -75,7 +77,7 @@ size_t lastCharacter(const std::string& gbk) {
 WindowId SimWindowSystem::buildDialog(ui::Window& w, int templateId, WindowId owner, std::string_view role) {
   const ui::DialogDesc* d = sim_.resources().dialog(templateId);
   if (d == nullptr) return 0;
-  const DialogUnits units(d->pointSize);
+  const DialogUnits units(d->pointSize, program_.platform().desktop.displayDpi());
   const Rect screen{0, 0, units.px(d->cx), units.py(d->cy)};
   Record rec;
   rec.object = &w;
@@ -95,7 +97,7 @@ WindowId SimWindowSystem::buildDialog(ui::Window& w, int templateId, WindowId ow
 
 void SimWindowSystem::addControl(WindowId dialog, std::string_view role, const ui::ControlDesc& c,
                                  size_t index, int pointSize, Rect dialogRect) {
-  const DialogUnits units(pointSize);
+  const DialogUnits units(pointSize, program_.platform().desktop.displayDpi());
   const Record* d = find(dialog);
   std::string name;
   if (d && d->dialogTemplate == res::BarDialog && c.id == res::SearchBox) {

@@ -86,6 +86,7 @@ struct Player {
   void operator()(const step::Unassociated& s) { sim.shell().unassociate(s.type); }
   void operator()(const step::Cwd& s) { sim.setCurrentDirectory(s.directory); }
   void operator()(const step::ProgramDir& s) { sim.setProgramDirectory(s.directory); }
+  void operator()(const step::Dpi& s) { sim.setDisplayDpi(s.dpi); }
   void operator()(const step::Clipboard& s) {
     switch (s.kind) {
       case step::Clipboard::Kind::Text:

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "hooklib/protocol.h"
+#include "sim/scenario/display_verbs.h"
 #include "sim/scenario/scenario_lexer.h"
 #include "sim/scenario/verb_args.h"
 
@@ -379,6 +380,7 @@ constexpr Verb verbs[] = {
     {"searchbox", parseSearchBox}, {"post", parsePost},     {"endsession", parseEndSession},
     {"hooktimeout", parseHookTimeout}, {"programdir", parseProgramDir},
     {"unassociated", parseUnassociated},
+    {"dpi", [](const Args& a, ParseContext&) { return parseDpi(a); }},
 };
 
 StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {

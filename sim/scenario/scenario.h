@@ -105,6 +105,9 @@ struct Cwd {
 struct ProgramDir {
   std::string directory;  // as written; relative to the scenario file's folder
 };
+struct Dpi {  // the primary display's dots per inch for programs started from now on
+  int32_t dpi = 96;
+};
 struct Clipboard {
   enum class Kind { Text, Image, Busy } kind = Kind::Text;
   std::string text;  // GBK bytes
@@ -145,7 +148,8 @@ using StepAction = std::variant<step::Screen, step::Window, step::Foreground, st
                                 step::Start, step::Registry, step::Deny, step::Unassociated, step::Cwd, step::ProgramDir,
                                 step::Clipboard, step::Tray, step::Menu, step::Answer,
                                 step::Choose, step::Status, step::Click,
-                                step::SearchBox, step::Post, step::EndSession, step::HookTimeout>;
+                                step::SearchBox, step::Post, step::EndSession, step::HookTimeout,
+                                step::Dpi>;
 
 struct Step {
   int line = 0;  // 1-based line of the scenario text
