@@ -69,17 +69,23 @@ case "$TEMPLATE" in
   *) echo "FAIL: no search template with a marker on line 4 of $BUTTON_DATA: '$TEMPLATE'"; exit 1 ;;
 esac
 
-# percent_high: the bytes on stdin, those of 0x80 and above as %XX. For text whose Chinese
-# characters are all in GB2312 (both GBK bytes 0xA1 or more, checked below) this is the
-# program's rule: ASCII stays, each two-byte character is encoded.
-percent_high() {
-  local b out=""
+# percent_bytes [high]: the bytes on stdin, the ASCII that means something in a query
+# (control bytes, space, " # % & + < > \ and 0x7F) as %XX, and with "high" those of 0x80 and
+# above too. For text whose Chinese characters are all in GB2312 (both GBK bytes 0xA1 or
+# more, checked below) this is the program's rule: each two-byte character is encoded, the
+# other ASCII stays.
+percent_bytes() {
+  local b v out=""
   for b in $(od -An -v -tx1); do
-    if [ $((16#$b)) -ge 128 ]; then
-      out+="%${b^^}"
-    else
-      out+=$(printf '%b' "\\x$b")
-    fi
+    v=$((16#$b))
+    case $v in
+      32 | 34 | 35 | 37 | 38 | 43 | 60 | 62 | 92 | 127) out+="%${b^^}" ;;
+      *) if [ "$v" -lt 32 ] || { [ "$v" -ge 128 ] && [ "${1:-}" = high ]; }; then
+           out+="%${b^^}"
+         else
+           out+=$(printf '%b' "\\x$b")
+         fi ;;
+    esac
   done
   printf '%s' "$out"
 }
@@ -97,9 +103,9 @@ search_url() {
   in_gb2312 "$1" || { echo "search_url: '$1' is not GB2312 text" >&2; return 1; }
   local marker encoded
   case "$TEMPLATE" in
-    ?*UTF8*) marker=UTF8 encoded=$(printf '%s' "$1" | percent_high) ;;
-    ?*GB2312*) marker=GB2312 encoded=$(printf '%s' "$1" | iconv -f UTF-8 -t GBK | percent_high) ;;
-    *) marker=GBK encoded=$1 ;;
+    ?*UTF8*) marker=UTF8 encoded=$(printf '%s' "$1" | percent_bytes high) ;;
+    ?*GB2312*) marker=GB2312 encoded=$(printf '%s' "$1" | iconv -f UTF-8 -t GBK | percent_bytes high) ;;
+    *) marker=GBK encoded=$(printf '%s' "$1" | percent_bytes) ;;
   esac
   printf '%s%s%s' "${TEMPLATE%%"$marker"*}" "$encoded" "${TEMPLATE#*"$marker"}"
 }
