@@ -3,12 +3,13 @@
 // "Chrome_OmniboxView" (the system edit control under another name) and a page of class
 // "Chrome_RenderWidgetHostHWND" with one line of text.
 //
-//   browserfixture.exe --log PATH [--rect X,Y,W,H]
+//   browserfixture.exe --log PATH [--rect X,Y,W,H] [--copy-bytes N]
 //
 // The page selects by left drag (from the character boundary nearest the press to the one
 // nearest the pointer) and by double click (the run of non-space characters under the
 // pointer); Ctrl+C puts the selection on the clipboard as CF_TEXT in the ANSI code page,
-// Ctrl+A selects the whole line. The address box selects all on a left click, copies,
+// Ctrl+A selects the whole line. With --copy-bytes (for the benchmark), Ctrl+C puts N bytes
+// there instead: the selection, and a space, repeated, as a huge page's selection would. The address box selects all on a left click, copies,
 // pastes and selects all with Ctrl+C, Ctrl+V and Ctrl+A, and on Enter "navigates": its
 // text becomes the title, "TEXT - Chrome".
 //
@@ -62,6 +63,7 @@ int g_selStart = 0;
 int g_selEnd = 0;
 bool g_dragging = false;
 bool g_afterDoubleClick = false;
+std::size_t g_copyBytes = 0;  // 0: the selection as it is
 
 std::string utf8(const std::wstring& wide) {
   if (wide.empty()) return {};
@@ -153,10 +155,17 @@ void selectWordAt(int x) {
 bool putOnClipboard(const std::wstring& text) {
   const int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
   if (n <= 0) return false;
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(n));
+  const SIZE_T size = std::max(static_cast<SIZE_T>(n), g_copyBytes + 1);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
   if (memory == nullptr) return false;
-  WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, static_cast<char*>(GlobalLock(memory)), n,
-                      nullptr, nullptr);
+  char* bytes = static_cast<char*>(GlobalLock(memory));
+  WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, bytes, n, nullptr, nullptr);
+  if (g_copyBytes > 0) {
+    // n - 1 bytes of text and a space, over and over; the last round may end mid-character.
+    bytes[n - 1] = ' ';
+    for (SIZE_T at = static_cast<SIZE_T>(n); at < g_copyBytes; ++at) bytes[at] = bytes[at % n];
+    bytes[g_copyBytes] = '\0';
+  }
   GlobalUnlock(memory);
   for (int tries = 0; tries < 50; ++tries) {
     if (OpenClipboard(g_page)) {
@@ -427,11 +436,14 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--rect") == 0 && i + 1 < argc &&
                parseRect(argv[i + 1], rect)) {
       ++i;
+    } else if (std::strcmp(argv[i], "--copy-bytes") == 0 && i + 1 < argc &&
+               std::atoll(argv[i + 1]) > 0) {
+      g_copyBytes = static_cast<std::size_t>(std::atoll(argv[++i]));
     } else {
       return pointseek::e2e::badArgument("browserfixture", argv[i]);
     }
   }
-  if (!pointseek::e2e::openLog(logPath, "usage: browserfixture --log PATH [--rect X,Y,W,H]",
+  if (!pointseek::e2e::openLog(logPath, "usage: browserfixture --log PATH [--rect X,Y,W,H] [--copy-bytes N]",
                                pointseek::e2e::LineEnds::Plain))
     return 2;
 

@@ -53,10 +53,11 @@ CORNER_BAR_H=50
 # --- the expected addresses --------------------------------------------------------------
 # A fresh prefix has provider 0 (Baidu) and the current button 1, the first search button of
 # SearchButtonData_ForBaidu.txt (https://www.baidu.com/s?ie=utf-8&wd=UTF8): the text in
-# UTF-8, each byte of 0x80 and above as %XX, ASCII (spaces too) as it is.
+# UTF-8, each byte of 0x80 and above as %XX, and of the ASCII the bytes that mean something
+# in a query (control bytes, space, " # % & + < > \ and 0x7F) as %XX too.
 declare -A SEARCH_URLS=(
-  ["hello world pointseek 搜索"]="https://www.baidu.com/s?ie=utf-8&wd=hello world pointseek %E6%90%9C%E7%B4%A2"
-  ["hello world"]="https://www.baidu.com/s?ie=utf-8&wd=hello world"
+  ["hello world pointseek 搜索"]="https://www.baidu.com/s?ie=utf-8&wd=hello%20world%20pointseek%20%E6%90%9C%E7%B4%A2"
+  ["hello world"]="https://www.baidu.com/s?ie=utf-8&wd=hello%20world"
   ["pointseek"]="https://www.baidu.com/s?ie=utf-8&wd=pointseek"
   ["gesture"]="https://www.baidu.com/s?ie=utf-8&wd=gesture"
 )

@@ -405,8 +405,9 @@ wine reg add "$TYPED" /v Text /t REG_SZ /d 1 /f >/dev/null 2>&1 &&
 rc=$?
 # Registry codes: 0 success, 2 not found, 234 more data, 1630 a value that is not a number
 # (types: 1 string, 3 binary, 4 number). The clipboard text is "导航 ab" in GBK, put there
-# once as ANSI text and once as Unicode text. A dialog face the prefix has stays (the Mono
-# face of fonts-wqy-microhei); Wine has no 宋体, whose dialogs take that package's face.
+# once as ANSI text and once as Unicode text; then a megabyte, read 2,049 bytes far and
+# whole. A dialog face the prefix has stays (the Mono face of fonts-wqy-microhei); Wine has
+# no 宋体, whose dialogs take that package's face.
 PORTS_EXPECTED="open missing 2
 create 0 key 1
 query missing 2 value 42
@@ -430,6 +431,7 @@ clip has text 0
 clip ansi same
 clip has text 1
 clip converted same
+clip bounded 2049 whole 1048576
 clip none 1
 cursor standard 1
 cursor copy 1

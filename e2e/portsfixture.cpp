@@ -87,7 +87,7 @@ void clipboard(HWND owner) {
   putClipboard(CF_TEXT, (NavGbk + '\0').c_str(), NavGbk.size() + 1);
   clip.close();
   clip.open(reinterpret_cast<ui::WindowId>(owner));
-  const auto ansi = clip.text();
+  const auto ansi = clip.text(64);
   clip.close();
   logLine("clip ansi %s", ansi && *ansi == NavGbk ? "same" : "different");
 
@@ -99,15 +99,28 @@ void clipboard(HWND owner) {
   clip.close();
   logLine("clip has text %d", clip.hasText() ? 1 : 0);
   clip.open(reinterpret_cast<ui::WindowId>(owner));
-  const auto converted = clip.text();
+  const auto converted = clip.text(64);
   clip.close();
   logLine("clip converted %s", converted && *converted == NavGbk ? "same" : "different");
+
+  // A long text is read no further than asked; one shorter than that up to its zero.
+  clip.open(reinterpret_cast<ui::WindowId>(owner));
+  clip.empty();
+  const std::string megabyte = std::string(1 << 20, 'm') + '\0';
+  putClipboard(CF_TEXT, megabyte.c_str(), megabyte.size());
+  clip.close();
+  clip.open(reinterpret_cast<ui::WindowId>(owner));
+  const auto bounded = clip.text(2049);
+  const auto whole = clip.text(megabyte.size() + 10);
+  clip.close();
+  logLine("clip bounded %lu whole %lu", static_cast<unsigned long>(bounded ? bounded->size() : 0),
+          static_cast<unsigned long>(whole ? whole->size() : 0));
 
   clip.open(reinterpret_cast<ui::WindowId>(owner));
   clip.empty();
   clip.close();
   clip.open(reinterpret_cast<ui::WindowId>(owner));
-  logLine("clip none %d", clip.text() ? 0 : 1);
+  logLine("clip none %d", clip.text(64) ? 0 : 1);
   clip.close();
 }
 

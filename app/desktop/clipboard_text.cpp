@@ -1,5 +1,7 @@
 #include "app/desktop/clipboard_text.h"
 
+#include "app/ui/bounded_clipboard.h"
+
 namespace pointseek {
 
 bool IsUsableClipboardText(const std::string& text) { return text.size() >= 2 && text[1] != ' '; }
@@ -9,7 +11,7 @@ ClipboardTextReading::ClipboardTextReading(ui::Clipboard& clipboard, ui::WindowI
   if (!clipboard_.hasText()) return;
   heldText_ = true;
   open_ = true;
-  if (clipboard_.open(owner)) text_ = clipboard_.text();
+  if (clipboard_.open(owner)) text_ = ui::readBoundedText(clipboard_);
 }
 
 std::optional<std::string> ClipboardTextReading::usableText() const {

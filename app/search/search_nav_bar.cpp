@@ -1,6 +1,7 @@
 #include "app/search/search_nav_bar.h"
 
 #include "app/desktop/key_sequences.h"
+#include "app/ui/bounded_clipboard.h"
 #include "app/ui/display_scale.h"
 #include "hooklib/protocol.h"
 #include "resources/resource_ids.h"
@@ -242,7 +243,7 @@ void CSearchNavBar::copyAddressBoxAndSearch() {
     clip.close();
     return;
   }
-  m_strCaptured = clip.text().value_or(std::string());
+  m_strCaptured = ui::readBoundedText(clip).value_or(std::string());
   if (m_strCaptured.size() < 2 || m_strCaptured[1] == ' ') {
     clip.close();
     return;

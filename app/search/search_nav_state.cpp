@@ -7,10 +7,14 @@
 #include "app/search/providers.h"
 #include "app/search/search_url.h"
 #include "app/ui/data_files.h"
+#include "app/ui/gbk_characters.h"
 
 namespace pointseek {
 
 void SearchNavState::OpenOrSearch(std::string text) {
+  // Copied text often comes with a line end or the space after a word: " a.b\r\n" is an
+  // address all the same, and "word " searches for the word.
+  text = std::string(ui::trimWhiteSpace(text));
   if (search::isAddress(text)) {
     launch(search::withScheme(text));
     afterLaunch();

@@ -1,9 +1,22 @@
 #include "app/search/search_url.h"
 
+#include "app/ui/gbk_characters.h"
+
 namespace pointseek::search {
 namespace {
 
 constexpr unsigned char PairThreshold = 0xA1;
+
+// ASCII that would change the query's meaning (a new parameter, a fragment, an escape, a
+// space read as "+") or that an address cannot carry as it is.
+bool needsPercent(unsigned char b) {
+  switch (b) {
+    case ' ': case '"': case '#': case '%': case '&': case '+': case '<': case '>': case '\\':
+      return true;
+    default:
+      return b < 0x20 || b == 0x7F;
+  }
+}
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
@@ -25,6 +38,9 @@ std::string scanText(std::string_view text, EncodePair encodePair) {
         static_cast<unsigned char>(text[i + 1]) >= PairThreshold) {
       encodePair(out, text.substr(i, 2));
       i += 2;
+    } else if (needsPercent(b)) {
+      appendPercent(out, b);
+      i += 1;
     } else {
       out.push_back(text[i]);
       i += 1;
@@ -63,7 +79,16 @@ std::string encodeGb2312(std::string_view text) {
   });
 }
 
+std::string escapeAscii(std::string_view text) {
+  return scanText(text, [](std::string& out, std::string_view pair) { out.append(pair); });
+}
+
+std::string_view boundedSearchText(std::string_view text) {
+  return ui::cutAtCharacter(ui::trimWhiteSpace(text), SearchTextLimit);
+}
+
 std::string buildSearchUrl(ui::CodePage& codePage, std::string_view tmpl, std::string_view text) {
+  text = boundedSearchText(text);
   constexpr std::string_view Utf8 = "UTF8";
   constexpr std::string_view Gb2312 = "GB2312";
   constexpr std::string_view Gbk = "GBK";
@@ -74,10 +99,10 @@ std::string buildSearchUrl(ui::CodePage& codePage, std::string_view tmpl, std::s
     return spliced(tmpl, at, Gb2312.size(), encodeGb2312(text));
   }
   if (const std::size_t at = countingMarker(tmpl, Gbk); at != std::string_view::npos) {
-    return spliced(tmpl, at, Gbk.size(), text);
+    return spliced(tmpl, at, Gbk.size(), escapeAscii(text));
   }
   std::string out(tmpl);
-  out.append(text);
+  out.append(escapeAscii(text));
   return out;
 }
 

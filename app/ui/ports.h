@@ -2,6 +2,7 @@
 // adapter (app/win32) and a simulator adapter (sim/).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,7 +55,9 @@ class Clipboard {
   virtual bool hasText() = 0;
   virtual bool open(WindowId owner) = 0;
   virtual bool empty() = 0;
-  virtual std::optional<std::string> text() = 0;  // GBK bytes; nullopt when none
+  // GBK bytes up to the terminating zero, at most maxBytes of them: the rest of the text is
+  // neither scanned nor copied. nullopt when none.
+  virtual std::optional<std::string> text(std::size_t maxBytes) = 0;
   virtual void close() = 0;
 };
 

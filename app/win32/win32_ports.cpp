@@ -75,13 +75,14 @@ bool Win32Clipboard::open(ui::WindowId owner) { return OpenClipboard(toHwnd(owne
 
 bool Win32Clipboard::empty() { return EmptyClipboard() != FALSE; }
 
-std::optional<std::string> Win32Clipboard::text() {
+std::optional<std::string> Win32Clipboard::text(std::size_t maxBytes) {
   HANDLE data = GetClipboardData(CF_TEXT);
   if (data == nullptr) return std::nullopt;
   const auto* bytes = static_cast<const char*>(GlobalLock(data));
   if (bytes == nullptr) return std::nullopt;
-  // Another program's block may lack its terminating zero: never read past its end.
-  const SIZE_T size = GlobalSize(data);
+  // Another program's block may lack its terminating zero: never read past its end. Nor
+  // past the bound: a text of megabytes is scanned only as far as the caller takes it.
+  const SIZE_T size = std::min<SIZE_T>(GlobalSize(data), maxBytes);
   const void* end = std::memchr(bytes, '\0', size);
   const std::size_t length =
       end ? static_cast<std::size_t>(static_cast<const char*>(end) - bytes) : size;

@@ -23,7 +23,7 @@ class Win32Clipboard final : public ui::Clipboard {
   bool hasText() override;
   bool open(ui::WindowId owner) override;
   bool empty() override;
-  std::optional<std::string> text() override;
+  std::optional<std::string> text(std::size_t maxBytes) override;
   void close() override;
 };
 

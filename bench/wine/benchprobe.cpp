@@ -15,8 +15,9 @@
 //   benchprobe close CLASS
 //       posts WM_CLOSE to the window of CLASS: the program ends as it ends for the user
 //   benchprobe stamp LOG ADDRESS
-//       registered as the http handler: appends "open CREATED_US NOW_US" (its own process's
-//       creation time, that is when the shell started it, and now)
+//       registered as the http handler: appends "open CREATED_US NOW_US LENGTH" (its own
+//       process's creation time, that is when the shell started it, now, and the length of
+//       the address it was given)
 //
 // Exit 1 when no window of CLASS comes within 30 s, 2 on a usage error.
 #include <windows.h>
@@ -176,13 +177,14 @@ int input(const char* path, int x, int y, int w, int h) {
   return 0;
 }
 
-int stamp(const char* path) {
+int stamp(const char* path, const char* address) {
   FILETIME created, exited, kernel, user;
   GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
   const long long now = systemUs();
   FILE* log = std::fopen(path, "ab");
   if (log == nullptr) return 1;
-  std::fprintf(log, "open %lld %lld\n", unixUs(created), now);
+  std::fprintf(log, "open %lld %lld %lu\n", unixUs(created), now,
+               static_cast<unsigned long>(std::strlen(address)));
   std::fclose(log);
   return 0;
 }
@@ -213,6 +215,6 @@ int main(int argc, char** argv) {
     return input(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
                  std::atoi(argv[6]));
   if (job == "close" && argc == 3) return close(argv[2]);
-  if (job == "stamp" && argc >= 3) return stamp(argv[2]);
+  if (job == "stamp" && argc >= 3) return stamp(argv[2], argc >= 4 ? argv[3] : "");
   return usage();
 }

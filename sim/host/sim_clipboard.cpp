@@ -1,5 +1,7 @@
 #include "sim/host/sim_clipboard.h"
 
+#include <string_view>
+
 #include "sim/desktop/trace_text.h"
 
 namespace pointseek::sim {
@@ -41,9 +43,11 @@ bool SimClipboard::empty() {
   return true;
 }
 
-std::optional<std::string> SimClipboard::text() {
+std::optional<std::string> SimClipboard::text(std::size_t maxBytes) {
   if (!openBy_ || content_ != Content::Text) return std::nullopt;
-  std::string t = text_.substr(0, text_.find('\0'));
+  // As the system's memory block is read: up to the zero, but no further than asked.
+  const std::string_view taken = std::string_view(text_).substr(0, maxBytes);
+  std::string t(taken.substr(0, taken.find('\0')));
   trace_("clipboard read " + quoteGbk(t));
   return t;
 }

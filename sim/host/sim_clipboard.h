@@ -33,8 +33,9 @@ class SimClipboard final : public ui::Clipboard, public SharedClipboard {
   bool hasText() override { return content_ == Content::Text; }
   bool open(WindowId owner) override;
   bool empty() override;  // only while open; traced as `clipboard empty`
-  // Only while open; the text up to its terminating zero, traced as `clipboard read "TEXT"`.
-  std::optional<std::string> text() override;
+  // Only while open; the text up to its terminating zero, at most maxBytes of it, traced as
+  // `clipboard read "TEXT"` (what was read).
+  std::optional<std::string> text(std::size_t maxBytes) override;
   void close() override { openBy_.reset(); }
 
  private:

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"LeadingNetOnly", ".net", "https://s.test/s?wd=.net"},
         LaunchCase{"LeadingDotUnknownSuffix", ".q.zz", "https://s.test/s?wd=.q.zz"},
         LaunchCase{"EmptyText", "", "https://s.test/s?wd="},
-        LaunchCase{"UntrimmedSpaces", "  a b ", "https://s.test/s?wd=  a b "},
+        LaunchCase{"SpacesTrimmed", "  a b ", "https://s.test/s?wd=a%20b"},
         // Addresses open as they are, with "http://" put in front when no scheme leads.
         LaunchCase{"DotInside", "abc.def", "http://abc.def"},
         LaunchCase{"UpperSuffix", "x.COM", "http://x.COM"},
@@ -85,6 +85,79 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"TabInSearchTerm", "a\tb", "https://s.test/s?wd=a%09b"},
         LaunchCase{"PercentStays", "%22.x", "http://%22.x"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the user selected is what the engine is asked for, with either encoding.
+struct MeaningCase {
+  const char* name;
+  int32_t button;  // 1: the UTF-8 template, 2: the GB2312 one, 3: the GBK one
+  std::string text;
+  std::string opened;
+};
+
+class SearchTextMeaningTest : public ::testing::TestWithParam<MeaningCase> {};
+
+TEST_P(SearchTextMeaningTest, KeepsItsMeaningInTheAddress) {
+  BarFixture f;
+  f.bar().m_nCurButton = GetParam().button;
+  f.bar().OpenOrSearch(GetParam().text);
+  ASSERT_EQ(f.launches().size(), 1u);
+  EXPECT_EQ(f.launches()[0].address, GetParam().opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SearchTextMeaningTest,
+    ::testing::Values(
+        MeaningCase{"AmpersandUtf8", 1, "AT&T", "https://s.test/s?wd=AT%26T"},
+        MeaningCase{"AmpersandGb2312", 2, "AT&T", "https://g.test/s?wd=AT%26T&x=1"},
+        MeaningCase{"AmpersandGbk", 3, "AT&T", "https://k.test/s?q=AT%26T"},
+        MeaningCase{"PercentUtf8", 1, "50%", "https://s.test/s?wd=50%25"},
+        MeaningCase{"PercentBeforeHexGb2312", 2, "%41", "https://g.test/s?wd=%2541&x=1"},
+        MeaningCase{"HashUtf8", 1, "C#", "https://s.test/s?wd=C%23"},
+        MeaningCase{"HashGb2312", 2, "C#", "https://g.test/s?wd=C%23&x=1"},
+        MeaningCase{"PlusUtf8", 1, "c++", "https://s.test/s?wd=c%2B%2B"},
+        MeaningCase{"AngleAndBackslashUtf8", 1, "<a\\b>", "https://s.test/s?wd=%3Ca%5Cb%3E"},
+        MeaningCase{"SpacesUtf8", 1, " world pointseek ", "https://s.test/s?wd=world%20pointseek"},
+        MeaningCase{"SpacesGb2312", 2, gbk("你好 世界"), "https://g.test/s?wd=%C4%E3%BA%C3%20%CA%C0%BD%E7&x=1"},
+        MeaningCase{"LineEndsAroundWordUtf8", 1, "\r\n\tword\r\n", "https://s.test/s?wd=word"},
+        // The ideographic space (A1 A1) is white space at the ends, a character inside.
+        MeaningCase{"IdeographicSpaceTrimmedGb2312", 2, "\xA1\xA1" + gbk("中文") + "\xA1\xA1",
+                    "https://g.test/s?wd=%D6%D0%CE%C4&x=1"},
+        MeaningCase{"IdeographicSpaceInsideUtf8", 1, gbk("中") + "\xA1\xA1" + gbk("文"),
+                    "https://s.test/s?wd=%E4%B8%AD%E3%80%80%E6%96%87"},
+        // 啊 is B0 A1: its trail byte and a following A1 are no ideographic space.
+        MeaningCase{"TrailByteIsNoSpaceGb2312", 2, gbk("啊") + "\xA1",
+                    "https://g.test/s?wd=%B0%A1\xA1&x=1"},
+        // Only white space: searched as the empty text is.
+        MeaningCase{"OnlyWhiteSpaceUtf8", 1, " \t\r\n\xA1\xA1 ", "https://s.test/s?wd="},
+        MeaningCase{"OnlyWhiteSpaceGb2312", 2, "\xA1\xA1\xA1\xA1", "https://g.test/s?wd=&x=1"},
+        // Trimmed before the address test: a copied address with its line end opens.
+        MeaningCase{"AddressWithLineEnd", 1, " www.q.cn\r\n", "http://www.q.cn"},
+        MeaningCase{"AddressWithIdeographicSpace", 1, "\xA1\xA1" "a.b", "http://a.b"},
+        // Queries and addresses that worked before are left as they were.
+        MeaningCase{"PunctuationStays", 1, "a-b_c~d!e*(f):g@h=i$j,k/l?m", "https://s.test/s?wd=a-b_c~d!e*(f):g@h=i$j,k/l?m"},
+        MeaningCase{"AddressKeepsQuery", 1, "a.b/s?x=1&y=%41#top", "http://a.b/s?x=1&y=%41#top"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A selection of a whole page: the search goes out with its first 1,000 bytes, cut before
+// a character that does not fit whole.
+TEST(SearchTextLength, LongTextsAreCutAtACharacterBeforeEncoding) {
+  BarFixture f;
+  std::string chinese = "a";
+  for (int i = 0; i < 600; ++i) chinese += gbk("中");  // 1,201 bytes: byte 1,000 is a lead
+  std::string expected = "https://g.test/s?wd=a";
+  for (int i = 0; i < 499; ++i) expected += "%D6%D0";
+  f.bar().m_nCurButton = 2;
+  f.bar().OpenOrSearch(chinese);
+  ASSERT_EQ(f.launches().size(), 1u);
+  EXPECT_EQ(f.launches()[0].address, expected + "&x=1");
+
+  f.bar().m_nCurButton = 1;
+  f.bar().OpenOrSearch(std::string(1000, 'x') + "y");
+  f.bar().OpenOrSearch(std::string(1000, 'x'));
+  ASSERT_EQ(f.launches().size(), 3u);
+  EXPECT_EQ(f.launches()[1].address, "https://s.test/s?wd=" + std::string(1000, 'x'));
+  EXPECT_EQ(f.launches()[2].address, f.launches()[1].address);
+}
 
 struct ButtonCase {
   const char* name;

@@ -47,8 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "https://a.test/s?wd=%D6%D0&x=1"},
         UrlCase{"GbkRawBytes", "https://a.test/s?wd=GBK", gbk("中"),
                 "https://a.test/s?wd=\xD6\xD0"},
-        UrlCase{"AsciiUnescaped", "https://a.test/s?wd=UTF8", gbk("a b&c中"),
-                "https://a.test/s?wd=a b&c%E4%B8%AD"},
+        UrlCase{"AsciiOfMeaningEncoded", "https://a.test/s?wd=UTF8", gbk("a b&c中"),
+                "https://a.test/s?wd=a%20b%26c%E4%B8%AD"},
+        UrlCase{"GbkKeepsPairsEncodesAscii", "https://a.test/s?wd=GBK", gbk("AT&T 中#"),
+                "https://a.test/s?wd=AT%26T%20\xD6\xD0%23"},
+        UrlCase{"NoMarkerEncodesAscii", "https://a.test/s?q=", "50% off",
+                "https://a.test/s?q=50%25%20off"},
+        // The text goes in without the white space at its ends.
+        UrlCase{"TextTrimmed", "https://a.test/s?wd=UTF8&x", "\r\n " + gbk("中") + " \xA1\xA1\t",
+                "https://a.test/s?wd=%E4%B8%AD&x"},
         UrlCase{"Utf8BeatsGb2312", "https://a.test/s?a=GB2312&b=UTF8", gbk("中"),
                 "https://a.test/s?a=GB2312&b=%E4%B8%AD"},
         UrlCase{"Gb2312BeatsGbk", "https://a.test/s?a=GBK&b=GB2312", gbk("中"),
@@ -97,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, EncodersTest,
     ::testing::Values(
         EncodeCase{"Empty", "", "", ""},
-        EncodeCase{"AsciiStays", "a b&c#+%/?=", "a b&c#+%/?=", "a b&c#+%/?="},
+        // ASCII that has a meaning in a query, or cannot stand in an address, is encoded;
+        // letters, digits and the other punctuation stay, so templates work as before.
+        EncodeCase{"QueryBytesEncoded", "a b&c#+%\"<>\\", "a%20b%26c%23%2B%25%22%3C%3E%5C",
+                   "a%20b%26c%23%2B%25%22%3C%3E%5C"},
+        EncodeCase{"OtherPunctuationStays", "aZ09-_.~!*'();:@=$,/?[]{}|^`",
+                   "aZ09-_.~!*'();:@=$,/?[]{}|^`", "aZ09-_.~!*'();:@=$,/?[]{}|^`"},
         EncodeCase{"OneCharacter", gbk("中"), "%E4%B8%AD", "%D6%D0"},
         EncodeCase{"TwoCharacters", gbk("中文"), "%E4%B8%AD%E6%96%87", "%D6%D0%CE%C4"},
         EncodeCase{"Mixed", gbk("a中b文c"), "a%E4%B8%ADb%E6%96%87c", "a%D6%D0b%CE%C4c"},
@@ -113,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"PairThenLoneByte", "\xD6\xD0\xD6", "%E4%B8%AD\xD6", "%D6%D0\xD6"},
         EncodeCase{"HighThenAscii", "\xD6!", "\xD6!", "\xD6!"},
         EncodeCase{"ThresholdMinusOne", "\xA0\xA1\xA1", "\xA0%E3%80%80", "\xA0%A1%A1"},
-        EncodeCase{"ControlBytesStay", "\t\r\n", "\t\r\n", "\t\r\n"}),
+        EncodeCase{"ControlBytesEncoded", std::string("\t\r\n\x01\x1F\x7F\0", 7),
+                   "%09%0D%0A%01%1F%7F%00", "%09%0D%0A%01%1F%7F%00"},
+        // A trail byte in the ASCII range ('\\' is 0x5C) is encoded on its own: the server
+        // decodes bytes, so the character arrives whole.
+        EncodeCase{"LowLeadWithBackslashTrail", "\x95\x5C", "\x95%5C", "\x95%5C"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EncodeGb2312, PercentEncodesEveryPairWithUppercaseHex) {

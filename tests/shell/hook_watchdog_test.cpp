@@ -29,7 +29,7 @@ class HookWatchdogTest : public TrayProgram {
     return out;
   }
   void rightDrag() { play("move 5 200\npress right\nmove 30 200\nmove 125 200\nrelease right\nwait 400\n"); }
-  const std::string search = "launch \"https://www.baidu.com/s?ie=utf-8&wd=hello world p\"";
+  const std::string search = "launch \"https://www.baidu.com/s?ie=utf-8&wd=hello%20world%20p\"";
 };
 
 TEST_F(HookWatchdogTest, HooksDroppedInAPauseComeBackAtTheNextLookAndTheRightDragWorksAgain) {

@@ -1,0 +1,20 @@
+// How much of the clipboard's text the program takes. A search needs a few words, but the
+// clipboard may hold megabytes: copied whole, encoded and handed to the shell, such a text
+// holds the GUI thread (and the hooks on it) for seconds and starts no search at all.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "app/ui/ports.h"
+
+namespace pointseek::ui {
+
+inline constexpr std::size_t ClipboardTextLimit = 2048;
+
+// The open clipboard's text, its first ClipboardTextLimit bytes at most, cut before a
+// character that does not fit whole; nullopt when it holds none.
+std::optional<std::string> readBoundedText(Clipboard& clipboard);
+
+}  // namespace pointseek::ui
