@@ -285,7 +285,7 @@ TEST(ScenarioParser, NamesTheLineOfEveryMalformedBrowserLine) {
   const Bad cases[] = {
       {"browser b", 1, "expected 2 arguments"},
       {"browser b chrome extra", 1, "expected 2 arguments"},
-      {"browser b firefox", 1, "expected ie, chrome, liebao, 360, sogou or maxthon"},
+      {"browser b opera", 1, "expected ie, chrome, liebao, 360, sogou, maxthon, chromium or firefox"},
       {"browser b \"chrome\"", 1, "must not be quoted"},
       {"browser 1b chrome", 1, "label must start"},
       {"browser main chrome", 1, "'main' is taken"},
