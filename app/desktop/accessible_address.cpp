@@ -8,7 +8,15 @@ namespace {
 namespace acc = ui::acc;
 
 bool isEditable(uint32_t state) {
-  return (state & (acc::StateReadOnly | acc::StateProtected | acc::StateUnavailable)) == 0;
+  return (state & (acc::StateReadOnly | acc::StateProtected | acc::StateUnavailable | acc::StateInvisible)) == 0;
+}
+
+// Objects whose children are never looked at: each call crosses into the browser, so only
+// containers are opened. A hidden container's objects are hidden too, so only a candidate's
+// own state is asked.
+bool isLeaf(int role) {
+  return role == acc::RoleText || role == acc::RolePushButton || role == acc::RoleStaticText ||
+         role == acc::RolePageTab;
 }
 
 struct Visit {
@@ -61,10 +69,8 @@ ui::AccessibleRef AccessibleAddressReader::search(WindowId browser, int64_t dead
     stack.pop_back();
     const int role = v.object->role();
     if (role == acc::RoleDocument) continue;  // the page and its own fields
-    const uint32_t state = v.object->state();
-    if ((state & acc::StateInvisible) != 0) continue;
-    if (role == acc::RoleText && v.inToolbar && isEditable(state)) return v.object;
-    if (v.depth >= MaxDepth) continue;
+    if (role == acc::RoleText && v.inToolbar && isEditable(v.object->state())) return v.object;
+    if (isLeaf(role) || v.depth >= MaxDepth) continue;
     if (acc_.nowMs() > deadline) return nullptr;
     std::vector<ui::AccessibleRef> children = v.object->children();
     const bool inToolbar = v.inToolbar || role == acc::RoleToolbar;

@@ -25,17 +25,18 @@ void AddressFocusWatcher::stop() {
   started_ = false;
 }
 
-FocusPlace AddressFocusWatcher::place(const ui::FocusEvent& e) {
+std::optional<FocusPlace> AddressFocusWatcher::place(const ui::FocusEvent& e) {
   const ui::AccessibleRef object = acc_.objectOf(e);
-  if (!object) return FocusPlace::Elsewhere;
-  if (object->role() == ui::acc::RoleText && reader_.isAddressBox(e.topLevel, *object))
-    return FocusPlace::AddressBox;
+  if (!object) return std::nullopt;
+  const int role = object->role();
+  if (role == ui::acc::RoleClient || role == ui::acc::RoleWindow || role == 0) return std::nullopt;
+  if (role == ui::acc::RoleText && reader_.isAddressBox(e.topLevel, *object)) return FocusPlace::AddressBox;
   return inDocument(object) ? FocusPlace::Page : FocusPlace::Elsewhere;
 }
 
 void AddressFocusWatcher::onFocus(const ui::FocusEvent& e) {
   if (!handler_ || e.topLevel == 0 || (watched_ && !watched_(e.topLevel))) return;
-  handler_(e.topLevel, place(e));
+  if (const auto p = place(e)) handler_(e.topLevel, *p);
 }
 
 }  // namespace pointseek::desktop

@@ -109,7 +109,7 @@ std::vector<Node> browserTree() {
       {acc::RoleText, acc::StateFocusable, "page field", 2},       // 3
       {acc::RoleText, 0, "no tool bar", 0},                        // 4 text outside tool bars
       {acc::RoleToolbar, acc::StateInvisible, std::nullopt, 0},    // 5 a hidden bar
-      {acc::RoleText, 0, "hidden", 5},                             // 6
+      {acc::RoleText, acc::StateInvisible, "hidden", 5},           // 6 hidden with its bar
       {acc::RoleToolbar, 0, std::nullopt, 0},                      // 7
       {acc::RoleText, acc::StateReadOnly, "label", 7},             // 8
       {acc::RoleGrouping, 0, std::nullopt, 7},                     // 9
@@ -169,7 +169,8 @@ TEST(AccessibleAddress, ATreeWithoutABoxAnswersNothing) {
   EXPECT_EQ(reader.read(1), std::nullopt);
 }
 
-// Focus events: the box, a page field (inside the document), a tool bar button.
+// Focus events: the box, a page field (inside the document), a tool bar button; the window
+// as a whole (its client object) and an object that has gone say nothing.
 TEST(AddressFocus, TellsTheBoxThePageAndElsewhereForWatchedWindowsOnly) {
   FakeAccessibility a;
   a.nodes = browserTree();
@@ -180,7 +181,9 @@ TEST(AddressFocus, TellsTheBoxThePageAndElsewhereForWatchedWindowsOnly) {
   ASSERT_TRUE(watcher.start([](WindowId w) { return w == 1; },
                             [&](WindowId w, FocusPlace p) { seen.emplace_back(w, p); }));
   ASSERT_TRUE(a.handler);
-  for (long child : {11L, 3L, 2L, 14L, 13L}) a.handler(ui::FocusEvent{1, 1, -4, child});
+  a.nodes.push_back({acc::RoleText, acc::StateFocusable, "gone", 7});  // 15
+  a.gone[15] = true;
+  for (long child : {11L, 0L, 3L, 2L, 15L, 14L, 13L, 99L}) a.handler(ui::FocusEvent{1, 1, -4, child});
   a.handler(ui::FocusEvent{7, 7, -4, 11});  // another program's window
   using P = FocusPlace;
   const std::vector<std::pair<WindowId, FocusPlace>> expected = {
