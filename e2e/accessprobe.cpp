@@ -1,10 +1,15 @@
 // Reads another program's browser window through the tray program's own Win32 adapters and
 // portable readers, for the browsers' Wine check, and measures what a reading costs.
 //
-//   accessprobe read    CLASS TITLE N        "address TEXT", then "cold MEDIAN MAX" (each
-//                                            reading with a new search) and "kept MEDIAN MAX"
-//                                            (readings of the kept box), over N readings, and
-//                                            "client MEDIAN MAX" (the client object alone), in ms
+//   accessprobe read    CLASS TITLE N        "address TEXT" (searched without the budget, so
+//                                            that a loaded machine cannot fail it), then
+//                                            "first MS" (that first search, the process's
+//                                            first reading), "cold MEDIAN MAX FAILED" (each
+//                                            reading a new search
+//                                            within the budget; FAILED of them ran out of it),
+//                                            "kept MEDIAN MAX" (readings of the kept box) over N
+//                                            readings, and "client MEDIAN MAX" (the client
+//                                            object alone), in ms
 //   accessprobe program CLASS TITLE N        "program NAME", then "asked MEDIAN MAX" (open,
 //                                            query, close) and "cached MEDIAN MAX", in ms
 //   accessprobe watch   CLASS TITLE SECONDS LOG
@@ -50,26 +55,42 @@ std::string utf8(const std::string& ansi) {
   return out;
 }
 
-void printTimes(const char* what, std::vector<double> ms) {
+void printTimes(const char* what, std::vector<double> ms, int failed = -1) {
+  if (ms.empty()) {
+    std::printf("%s -\n", what);
+    return;
+  }
   std::sort(ms.begin(), ms.end());
-  std::printf("%s %.3f %.3f\n", what, ms[ms.size() / 2], ms.back());
+  if (failed < 0)
+    std::printf("%s %.3f %.3f\n", what, ms[ms.size() / 2], ms.back());
+  else
+    std::printf("%s %.3f %.3f %d\n", what, ms[ms.size() / 2], ms.back(), failed);
 }
 
 int read(ui::WindowId w, int n) {
   win32::Win32Accessibility acc;
+  desktop::AccessibleAddressReader unbounded(acc, 5000);
+  const double start = nowMs();
+  std::optional<std::string> address = unbounded.read(w);
+  const double first = nowMs() - start;
+  if (!address) {
+    std::puts("address failed");
+    return 1;
+  }
+  std::printf("address %s\n", utf8(*address).c_str());
   desktop::AccessibleAddressReader reader(acc);
   std::vector<double> cold, kept;
-  std::optional<std::string> address;
+  int failed = 0;
   for (int i = 0; i < n; ++i) {
     reader.forget(w);
     const double t = nowMs();
-    address = reader.read(w);
+    if (reader.read(w) != address) ++failed;
     cold.push_back(nowMs() - t);
-    if (!address) break;
   }
+  // The first reader keeps the box it found.
   for (int i = 0; address && i < n; ++i) {
     const double t = nowMs();
-    address = reader.read(w);
+    address = unbounded.read(w);
     kept.push_back(nowMs() - t);
   }
   // The first step of a search alone: the window's client object.
@@ -79,12 +100,8 @@ int read(ui::WindowId w, int n) {
     const ui::AccessibleRef c = acc.clientOf(w);
     client.push_back(nowMs() - t);
   }
-  if (!address) {
-    std::puts("address failed");
-    return 1;
-  }
-  std::printf("address %s\n", utf8(*address).c_str());
-  printTimes("cold", cold);
+  std::printf("first %.3f\n", first);
+  printTimes("cold", cold, failed);
   printTimes("kept", kept);
   printTimes("client", client);
   return 0;

@@ -73,7 +73,7 @@ for program in chrome.exe msedge.exe; do
     fail "$program: expected 'address $(address_of "$program")', the probe said:"
     sed 's/^/    /' <<<"$out"
   fi
-  [ "$program" = chrome.exe ] && READ_FIGURES=$(sed -n '2,4p' <<<"$out")
+  [ "$program" = chrome.exe ] && READ_FIGURES=$(sed -n '2,5p' <<<"$out")
 done
 
 # --- focus events from real clicks -----------------------------------------------------
@@ -111,7 +111,7 @@ if grep -qx "focus elsewhere" "$WATCH_LOG"; then
 fi
 
 {
-  echo "address reading over $READINGS readings, median and max in ms:"
+  echo "address reading over $READINGS readings, median and max in ms (cold: then how many ran out of the budget):"
   sed 's/^/  /' <<<"${READ_FIGURES:-}"
   echo "program file lookup over $READINGS lookups, median and max in ms:"
   sed 's/^/  /' <<<"${PROGRAM_FIGURES:-}"

@@ -46,7 +46,7 @@ bool AccessibleAddressReader::isAddressBox(WindowId browser, const ui::Accessibl
 
 ui::AccessibleRef AccessibleAddressReader::addressBox(WindowId browser) {
   if (const ui::AccessibleRef* box = kept(browser)) return *box;
-  ui::AccessibleRef box = search(browser, acc_.nowMs() + BudgetMs);
+  ui::AccessibleRef box = search(browser, acc_.nowMs() + budgetMs_);
   if (box) keep(browser, box);
   return box;
 }

@@ -24,7 +24,8 @@ class AccessibleAddressReader {
   static constexpr int MaxObjects = 400;    // objects looked at in one search
   static constexpr size_t KeptWindows = 16;
 
-  explicit AccessibleAddressReader(ui::Accessibility& acc) : acc_(acc) {}
+  explicit AccessibleAddressReader(ui::Accessibility& acc, int64_t budgetMs = BudgetMs)
+      : acc_(acc), budgetMs_(budgetMs) {}
 
   // The address box's text (ANSI bytes); nullopt when the window has no such box, it went,
   // or the search ran out of time.
@@ -42,6 +43,7 @@ class AccessibleAddressReader {
   void keep(WindowId browser, ui::AccessibleRef box);
 
   ui::Accessibility& acc_;
+  int64_t budgetMs_;
   std::vector<std::pair<WindowId, ui::AccessibleRef>> kept_;  // oldest first
 };
 
