@@ -3,7 +3,12 @@
 // "Chrome_OmniboxView" (the system edit control under another name) and a page of class
 // "Chrome_RenderWidgetHostHWND" with one line of text.
 //
-//   browserfixture.exe --log PATH [--rect X,Y,W,H] [--copy-bytes N]
+//   browserfixture.exe --log PATH [--rect X,Y,W,H] [--copy-bytes N] [--modern [--address TEXT]]
+//
+// --modern plays today's Chromium browsers instead (browserfixture_modern.h): no address
+// box window, the box drawn by the main window and reached through accessibility, the
+// title "ADDRESS - Google Chrome"; the layout logs "addressbox L T R B" in place of the
+// omnibox. The check copies the program as chrome.exe, msedge.exe or Code.exe.
 //
 // The page selects by left drag (from the character boundary nearest the press to the one
 // nearest the pointer) and by double click (the run of non-space characters under the
@@ -32,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "browserfixture_modern.h"
 #include "fixture_log.h"
 
 namespace {
@@ -53,6 +59,7 @@ HWND g_main = nullptr;
 HWND g_page = nullptr;
 HWND g_omnibox = nullptr;
 HWND g_keyTarget = nullptr;  // the child that had the focus last
+bool g_modern = false;
 HFONT g_font = nullptr;
 WNDPROC g_editProc = nullptr;
 
@@ -227,6 +234,7 @@ LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_LBUTTONDOWN:
       logButton("lbuttondown", lParam);
+      if (g_modern) pointseek::e2e::modern::pagePressed();
       SetFocus(window);
       SetCapture(window);
       g_dragging = true;
@@ -348,6 +356,8 @@ LRESULT CALLBACK omniboxProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 // ---- the main window --------------------------------------------------------------------
 
 LRESULT CALLBACK mainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (g_modern && pointseek::e2e::modern::mainMessage(window, message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_SETFOCUS:
       // Back to the child that had the focus: activation must not move the keys elsewhere.
@@ -397,7 +407,12 @@ void logRect(const char* name, HWND window) {
 
 void logLayout() {
   logRect("page", g_page);
-  logRect("omnibox", g_omnibox);
+  if (g_modern) {
+    const RECT box = pointseek::e2e::modern::boxOnScreen();
+    pointseek::e2e::logLine("addressbox %ld %ld %ld %ld", box.left, box.top, box.right, box.bottom);
+  } else {
+    logRect("omnibox", g_omnibox);
+  }
   POINT origin{0, 0};
   ClientToScreen(g_page, &origin);
   pointseek::e2e::logLine("text %ld %ld %ld %ld", origin.x + g_boundaries.front(),
@@ -430,9 +445,15 @@ bool parseRect(const char* text, int (&r)[4]) {
 int main(int argc, char** argv) {
   const char* logPath = nullptr;
   int rect[4] = {100, 120, 800, 400};
+  std::wstring address = L"about:blank";
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--log") == 0 && i + 1 < argc) {
       logPath = argv[++i];
+    } else if (std::strcmp(argv[i], "--modern") == 0) {
+      g_modern = true;
+    } else if (std::strcmp(argv[i], "--address") == 0 && i + 1 < argc) {
+      const std::string a = argv[++i];
+      address.assign(a.begin(), a.end());  // ASCII
     } else if (std::strcmp(argv[i], "--rect") == 0 && i + 1 < argc &&
                parseRect(argv[i + 1], rect)) {
       ++i;
@@ -443,7 +464,7 @@ int main(int argc, char** argv) {
       return pointseek::e2e::badArgument("browserfixture", argv[i]);
     }
   }
-  if (!pointseek::e2e::openLog(logPath, "usage: browserfixture --log PATH [--rect X,Y,W,H] [--copy-bytes N]",
+  if (!pointseek::e2e::openLog(logPath, "usage: browserfixture --log PATH [--rect X,Y,W,H] [--copy-bytes N] [--modern [--address TEXT]]",
                                pointseek::e2e::LineEnds::Plain))
     return 2;
 
@@ -452,21 +473,28 @@ int main(int argc, char** argv) {
   g_font = CreateFontW(-FontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, L"\u5b8b\u4f53");
-  g_main = CreateWindowExW(0, MainClass, L"about:blank - Chrome",
+  const std::wstring title = address + (g_modern ? L" - Google Chrome" : TitleSuffix);
+  g_main = CreateWindowExW(0, MainClass, title.c_str(),
                            WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN, rect[0], rect[1],
                            rect[2], rect[3], nullptr, nullptr, instance, nullptr);
   if (g_main == nullptr || g_font == nullptr) return 1;
   RECT client{};
   GetClientRect(g_main, &client);
-  g_omnibox = CreateWindowExW(WS_EX_CLIENTEDGE, OmniboxClass, L"about:blank",
-                              WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, Margin, Margin,
-                              client.right - 2 * Margin, OmniboxHeight, g_main, nullptr,
-                              instance, nullptr);
+  const RECT box{Margin, Margin, client.right - Margin, Margin + OmniboxHeight};
+  if (g_modern) {
+    if (!pointseek::e2e::modern::setUp(g_main, box, address)) return 1;
+  } else {
+    g_omnibox = CreateWindowExW(WS_EX_CLIENTEDGE, OmniboxClass, address.c_str(),
+                                WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, box.left, box.top,
+                                box.right - box.left, OmniboxHeight, g_main, nullptr, instance,
+                                nullptr);
+    if (g_omnibox == nullptr) return 1;
+    SendMessageW(g_omnibox, WM_SETFONT, reinterpret_cast<WPARAM>(g_font), FALSE);
+  }
   const int pageTop = 2 * Margin + OmniboxHeight;
   g_page = CreateWindowExW(0, PageClass, L"", WS_CHILD | WS_VISIBLE, 0, pageTop, client.right,
                            client.bottom - pageTop, g_main, nullptr, instance, nullptr);
-  if (g_omnibox == nullptr || g_page == nullptr) return 1;
-  SendMessageW(g_omnibox, WM_SETFONT, reinterpret_cast<WPARAM>(g_font), FALSE);
+  if (g_page == nullptr) return 1;
   measureText();
 
   ShowWindow(g_main, SW_SHOWNORMAL);
@@ -480,6 +508,7 @@ int main(int argc, char** argv) {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
+  if (g_modern) pointseek::e2e::modern::tearDown();
   pointseek::e2e::closeLog();
   return 0;
 }

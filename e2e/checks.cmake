@@ -31,3 +31,9 @@ pointseek_wine_check(release)
 # clicks must come within the double-click time: it runs alone, so that the other Wine
 # checks' load cannot stretch them.
 pointseek_wine_check(gestures RUN_SERIAL TRUE)
+# The browsers' program files, their address boxes read through accessibility and the focus
+# events of real clicks, with the program's own adapters on copies of the modern browser
+# fixture. A cold reading under Wine takes about two thirds of its 100 ms budget (each new
+# object a cross-process proxy): it runs alone, so that the other checks' load cannot push
+# it past.
+pointseek_wine_check(browsers RUN_SERIAL TRUE)

@@ -35,7 +35,7 @@ void FakeBrowser::keyDown(uint32_t vk) {
   }
   const Modifiers m = modifiers();
   if (browserKey(vk, m)) return;
-  if (focus_ == Focus::Address && addressWindow_ != 0) addressKey(vk, m);
+  if (focus_ == Focus::Address) addressKey(vk, m);
   else pageKey(vk, m);
 }
 
@@ -102,7 +102,7 @@ void FakeBrowser::addressKey(uint32_t vk, Modifiers m) {
       const std::string typed = box_.text();
       if (typed.empty()) return;
       // The page takes the focus when it loads.
-      focus_ = Focus::Page;
+      setFocus(Focus::Page);
       go(typed);
       return;
     }

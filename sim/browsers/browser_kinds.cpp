@@ -53,21 +53,48 @@ constexpr BrowserWindow MaxthonTree[] = {
     {".page", "Maxthon3Cls_WebViewHost", 0, R::Page, A::Page},
 };
 
+// Today's Chromium browsers draw the address box in the main window; the page keeps its
+// window.
+constexpr BrowserWindow ChromiumTree[] = {
+    {"", "Chrome_WidgetWin_1", -1, R::Main, A::Whole},
+    {".page", "Chrome_RenderWidgetHostHWND", 0, R::Page, A::Page},
+};
+
+// Firefox draws everything, page included, in its one window.
+constexpr BrowserWindow FirefoxTree[] = {
+    {"", "MozillaWindowClass", -1, R::Main, A::Whole},
+};
+
 struct KindInfo {
   BrowserKind kind;
   std::string_view word;
   std::string_view product;
   std::span<const BrowserWindow> tree;
+  std::string_view program;
+  std::string_view separator = " - ";
+  bool drawsAddressBox = false;
 };
 
 constexpr KindInfo Kinds[] = {
-    {BrowserKind::Ie, "ie", "Internet Explorer", IeTree},
-    {BrowserKind::Chrome, "chrome", "Chrome", ChromeTree},
-    {BrowserKind::Liebao, "liebao", "猎豹浏览器", LiebaoTree},
-    {BrowserKind::Se360, "360", "360安全浏览器", Se360Tree},
-    {BrowserKind::Sogou, "sogou", "搜狗高速浏览器", SogouTree},
-    {BrowserKind::Maxthon, "maxthon", "Maxthon", MaxthonTree},
+    {BrowserKind::Ie, "ie", "Internet Explorer", IeTree, "iexplore.exe"},
+    {BrowserKind::Chrome, "chrome", "Chrome", ChromeTree, "chrome.exe"},
+    {BrowserKind::Liebao, "liebao", "猎豹浏览器", LiebaoTree, "liebao.exe"},
+    {BrowserKind::Se360, "360", "360安全浏览器", Se360Tree, "360se.exe"},
+    {BrowserKind::Sogou, "sogou", "搜狗高速浏览器", SogouTree, "SogouExplorer.exe"},
+    {BrowserKind::Maxthon, "maxthon", "Maxthon", MaxthonTree, "Maxthon.exe"},
+    {BrowserKind::Chromium, "chromium", "Google Chrome", ChromiumTree, "chrome.exe", " - ", true},
+    {BrowserKind::Firefox, "firefox", "Mozilla Firefox", FirefoxTree, "firefox.exe", " — ", true},
 };
+
+bool isEdge(std::string_view program) {
+  constexpr std::string_view Edge = "msedge.exe";
+  if (program.size() != Edge.size()) return false;
+  for (size_t i = 0; i < Edge.size(); ++i) {
+    const char c = program[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != Edge[i]) return false;
+  }
+  return true;
+}
 
 const KindInfo& info(BrowserKind kind) {
   for (const KindInfo& k : Kinds)
@@ -86,6 +113,16 @@ std::optional<BrowserKind> browserKindNamed(std::string_view word) {
 std::string_view browserKindWord(BrowserKind kind) { return info(kind).word; }
 
 std::string_view browserProductName(BrowserKind kind) { return info(kind).product; }
+
+std::string browserTitleSuffix(BrowserKind kind, std::string_view program) {
+  const KindInfo& k = info(kind);
+  const std::string_view product = kind == BrowserKind::Chromium && isEdge(program) ? "Microsoft Edge" : k.product;
+  return std::string(k.separator) + std::string(product);
+}
+
+std::string_view browserDefaultProgram(BrowserKind kind) { return info(kind).program; }
+
+bool browserDrawsAddressBox(BrowserKind kind) { return info(kind).drawsAddressBox; }
 
 std::vector<BrowserKind> allBrowserKinds() {
   std::vector<BrowserKind> out;

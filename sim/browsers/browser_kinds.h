@@ -11,13 +11,23 @@
 
 namespace pointseek::sim {
 
-enum class BrowserKind { Ie, Chrome, Liebao, Se360, Sogou, Maxthon };
+// Chromium: today's Chromium browsers; Firefox: today's Firefox. Both draw their address
+// box inside the main window, where only accessibility reaches it.
+enum class BrowserKind { Ie, Chrome, Liebao, Se360, Sogou, Maxthon, Chromium, Firefox };
 
-// The scenario's word for a kind: ie, chrome, liebao, 360, sogou, maxthon.
+// The scenario's word for a kind: ie, chrome, liebao, 360, sogou, maxthon, chromium, firefox.
 std::optional<BrowserKind> browserKindNamed(std::string_view word);
 std::string_view browserKindWord(BrowserKind kind);
-// What follows " - " in the main window's title, UTF-8.
+// What follows the separator in the main window's title, UTF-8.
 std::string_view browserProductName(BrowserKind kind);
+// The main window's title after the address, UTF-8: " - Chrome", " — Mozilla Firefox";
+// a Chromium browser names the product its program file is (Edge for msedge.exe).
+std::string browserTitleSuffix(BrowserKind kind, std::string_view program);
+// The program file a browser of the kind runs unless told otherwise.
+std::string_view browserDefaultProgram(BrowserKind kind);
+// Whether the address box is drawn by the main window (no window holds it) and reached
+// through the main window's accessible objects.
+bool browserDrawsAddressBox(BrowserKind kind);
 std::vector<BrowserKind> allBrowserKinds();
 
 // What a window is to its browser: the one the page's text lies in, the address box, the

@@ -22,7 +22,7 @@ void FakeBrowser::retrieve(WindowId target, uint32_t message, Point at) {
 
 bool FakeBrowser::isDoubleClick(WindowId target, Point at) const {
   // As Windows decides for a window whose class takes double clicks (only the page's does).
-  return target == pageWindow_ && lastLeftPress_ && lastLeftPress_->window == target &&
+  return partAt(target, at) == Part::Page && lastLeftPress_ && lastLeftPress_->window == target &&
          desk_.now() - lastLeftPressTime_ <= DoubleClickMs &&
          std::abs(at.x - lastLeftPress_->at.x) <= DoubleClickDistance &&
          std::abs(at.y - lastLeftPress_->at.y) <= DoubleClickDistance;
@@ -44,14 +44,15 @@ void FakeBrowser::leftPress(WindowId target, Point at) {
     closeMenu();
     return;
   }
-  if (target == pageWindow_) {
-    focus_ = Focus::Page;
+  const Part part = partAt(target, at);
+  if (part == Part::Page) {
+    setFocus(Focus::Page);
     if (p.doubleClick) {
       page_.selectWordAt(at.x);
       traceSelection(page_.selectedText());
     }
-  } else if (target == addressWindow_) {
-    focus_ = Focus::Address;
+  } else if (part == Part::Address) {
+    setFocus(Focus::Address);
   }
 }
 
@@ -62,7 +63,8 @@ void FakeBrowser::leftRelease(WindowId target, Point at) {
   left_.reset();
   // A double click's release keeps the word it selected.
   if (p.closedMenu || p.doubleClick) return;
-  if (p.window == pageWindow_) {
+  const Part part = partAt(p.window, p.at);
+  if (part == Part::Page) {
     if (p.at == at) {
       page_.clearSelection();
       if (auto link = page_.linkAt(at.x)) pending_ = Navigation{desk_.now() + LinkDelayMs, std::move(*link)};
@@ -70,14 +72,14 @@ void FakeBrowser::leftRelease(WindowId target, Point at) {
       page_.selectBetween(p.at.x, at.x);
       traceSelection(page_.selectedText());
     }
-  } else if (p.window == addressWindow_) {
+  } else if (part == Part::Address) {
     box_.selectAll();
     traceSelection(box_.selectedText());
   }
 }
 
-void FakeBrowser::rightPress(WindowId target) {
-  right_ = Press{target, {}, false, menuOpen_};
+void FakeBrowser::rightPress(WindowId target, Point at) {
+  right_ = Press{target, at, false, menuOpen_};
   if (menuOpen_) closeMenu();
 }
 
@@ -86,7 +88,7 @@ void FakeBrowser::rightRelease() {
   const Press p = *right_;
   right_.reset();
   // The context menu comes with the release, as WM_CONTEXTMENU follows the button's release.
-  if (p.closedMenu || p.window != pageWindow_) return;
+  if (p.closedMenu || partAt(p.window, p.at) != Part::Page) return;
   menuOpen_ = true;
   trace("menu open");
 }

@@ -46,7 +46,8 @@ FakeBrowser::FakeBrowser(SimDesktop& desk, SharedClipboard& clipboard, const Bro
       clipboard_(clipboard),
       label_(spec.label),
       kind_(spec.kind),
-      productName_(utf8ToGbk(browserProductName(spec.kind)).value_or("")),
+      program_(spec.program.empty() ? std::string(browserDefaultProgram(spec.kind)) : spec.program),
+      titleSuffix_(utf8ToGbk(browserTitleSuffix(spec.kind, program_)).value_or("")),
       page_(pageRect(spec.rect).left),
       tabs_(spec.address) {
   std::vector<WindowId> made;
@@ -57,6 +58,7 @@ FakeBrowser::FakeBrowser(SimDesktop& desk, SharedClipboard& clipboard, const Bro
     ws.parent = w.parent >= 0 ? made[static_cast<size_t>(w.parent)] : 0;
     ws.rect = areaRect(w.area, spec.rect);
     ws.process = process_;  // -1 for the first: it starts the browser's process
+    ws.program = program_;
     const WindowId h = desk_.addWindow(ws);
     made.push_back(h);
     if (h == 0) continue;
@@ -66,11 +68,15 @@ FakeBrowser::FakeBrowser(SimDesktop& desk, SharedClipboard& clipboard, const Bro
     if (w.role == BrowserRole::Address) addressWindow_ = h;
   }
   desk_.attachQueue(process_, this);
+  if (browserDrawsAddressBox(kind_)) desk_.accessibleObjects().attach(main_, this);
   shown();
   desk_.setForeground(main_);
 }
 
-FakeBrowser::~FakeBrowser() { desk_.attachQueue(process_, nullptr); }
+FakeBrowser::~FakeBrowser() {
+  desk_.attachQueue(process_, nullptr);
+  desk_.accessibleObjects().attach(main_, nullptr);
+}
 
 void FakeBrowser::addLink(int32_t fromX, int32_t toX, std::string gbkAddress) {
   page_.addLink(fromX, toX, std::move(gbkAddress));
@@ -98,11 +104,25 @@ bool FakeBrowser::runDue() {
 
 // ---- input
 
+FakeBrowser::Part FakeBrowser::partAt(WindowId target, Point at) const {
+  if (target == 0) return Part::Frame;
+  if (target == pageWindow_) return Part::Page;
+  if (target == addressWindow_) return Part::Address;
+  // What the main window draws itself: the address box, and for a kind without a page
+  // window the page too.
+  if (target == main_ && browserDrawsAddressBox(kind_)) {
+    const Rect whole = desk_.rect(main_).value_or(Rect{});
+    if (addressRect(whole).contains(at)) return Part::Address;
+    if (pageWindow_ == 0 && pageRect(whole).contains(at)) return Part::Page;
+  }
+  return Part::Frame;
+}
+
 void FakeBrowser::delivered(WindowId target, const Input& in) {
   switch (in.kind) {
     case InputKind::Press:
       if (in.button == MouseButton::Left) leftPress(target, in.pt);
-      else if (in.button == MouseButton::Right) rightPress(target);
+      else if (in.button == MouseButton::Right) rightPress(target, in.pt);
       else if (menuOpen_) closeMenu();  // a middle press closes the menu and does nothing else
       break;
     case InputKind::Release:
@@ -145,7 +165,7 @@ void FakeBrowser::shown() {
   page_.clearSelection();
   box_.setText(address());
   addressEdited();
-  desk_.setTitle(main_, address() + " - " + productName_);
+  desk_.setTitle(main_, address() + titleSuffix_);
 }
 
 void FakeBrowser::addressEdited() {

@@ -27,9 +27,10 @@ struct BrowserSpec {
   BrowserKind kind = BrowserKind::Chrome;
   Rect rect{0, 0, 1024, 738};
   std::string address = "about:blank";  // GBK
+  std::string program = {};  // the program file its process runs; empty: the kind's own
 };
 
-class FakeBrowser final : public ProcessQueue {
+class FakeBrowser final : public ProcessQueue, public AccessibleTree {
  public:
   static constexpr const char* BlankAddress = "about:blank";
   static constexpr int64_t LinkDelayMs = 100;         // from a click on a link to the new page
@@ -54,6 +55,7 @@ class FakeBrowser final : public ProcessQueue {
   const std::string& label() const { return label_; }
   BrowserKind kind() const { return kind_; }
   int process() const { return process_; }
+  const std::string& program() const { return program_; }
   WindowId mainWindow() const { return main_; }
   WindowId pageWindow() const { return pageWindow_; }
   WindowId addressWindow() const { return addressWindow_; }  // 0 for a kind without one
@@ -78,6 +80,10 @@ class FakeBrowser final : public ProcessQueue {
   void posted(WindowId, uint32_t, std::intptr_t, std::intptr_t) override {}
   void delivered(WindowId target, const Input& in) override;
 
+  // ---- AccessibleTree: what the main window of a kind that draws its address box answers
+  // for (browser_objects.cpp); nothing for the other kinds.
+  std::vector<AccessibleNode> nodes() const override;
+
  private:
   struct Press {
     WindowId window = 0;
@@ -93,10 +99,15 @@ class FakeBrowser final : public ProcessQueue {
     bool ctrl = false, shift = false, alt = false;
   };
 
+  // What a point of a window is to the browser.
+  enum class Part { Frame, Page, Address };
+
+  Part partAt(WindowId target, Point at) const;
+
   // browser_mouse.cpp
   void leftPress(WindowId target, Point at);
   void leftRelease(WindowId target, Point at);
-  void rightPress(WindowId target);
+  void rightPress(WindowId target, Point at);
   void rightRelease();
   bool isDoubleClick(WindowId target, Point at) const;
   void retrieve(WindowId target, uint32_t message, Point at);
@@ -120,12 +131,16 @@ class FakeBrowser final : public ProcessQueue {
   void shown();  // the shown address changed: titles, address box, page
   void addressEdited();  // the box's window text follows what it holds
   void closeMenu();
+  // browser_objects.cpp: the focus moves; a kind that draws its address box tells
+  // assistive technology.
+  void setFocus(Focus f);
 
   SimDesktop& desk_;
   SharedClipboard& clipboard_;
   std::string label_;
   BrowserKind kind_;
-  std::string productName_;  // GBK
+  std::string program_;
+  std::string titleSuffix_;  // GBK
   int process_ = -1;
   WindowId main_ = 0;
   WindowId pageWindow_ = 0;

@@ -163,6 +163,7 @@ WindowId SimDesktop::addWindow(const WindowSpec& spec) {
     if (process < 0) process = p->process;
   } else if (process < 0) {
     process = addProcess();
+    setProgramFile(process, spec.program.empty() ? spec.label + ".exe" : spec.program);
   }
   Window w;
   w.spec = spec;
@@ -193,6 +194,15 @@ std::string SimDesktop::freeLabel(std::string_view base) const {
 int SimDesktop::addProcess() {
   processes_.emplace_back();
   return static_cast<int>(processes_.size() - 1);
+}
+
+std::string SimDesktop::programFile(int process) const {
+  if (process < 0 || process >= processCount()) return {};
+  return processes_[static_cast<size_t>(process)].program;
+}
+
+void SimDesktop::setProgramFile(int process, std::string file) {
+  if (process >= 0 && process < processCount()) processes_[static_cast<size_t>(process)].program = std::move(file);
 }
 
 void SimDesktop::attachQueue(int process, ProcessQueue* queue) {

@@ -15,6 +15,7 @@
 #include "hooklib/host.h"
 #include "hooklib/shared_state.h"
 #include "hooklib/types.h"
+#include "sim/desktop/accessible_objects.h"
 #include "sim/desktop/input.h"
 
 namespace pointseek::sim {
@@ -41,6 +42,8 @@ struct WindowSpec {
                            // unless `process` names one
   std::optional<Rect> rect;
   int process = -1;        // >= 0: the window belongs to that process (a program's windows)
+  std::string program = {};  // the program file of the process a top-level window starts;
+                             // empty: LABEL.exe
   bool visible = true;
 };
 
@@ -153,6 +156,12 @@ class SimDesktop {
   // Hooks installed from the process go (the system removes a dead thread's hooks).
   void removeHooksOf(int process);
   int processOf(WindowId w) const;  // -1 when unknown
+  // The file name of the program the process runs; the tray program's and the simulated
+  // programs' processes run PointSeek.exe.
+  std::string programFile(int process) const;
+  void setProgramFile(int process, std::string file);
+  // What the programs' windows tell assistive technology.
+  AccessibleObjects& accessibleObjects() { return accessible_; }
   HookLocal& local(int process);
   HookLocal& trayLocal() { return local(0); }
   HookShared& shared() { return *shared_; }
@@ -215,6 +224,7 @@ class SimDesktop {
   struct Process {
     HookLocal local;
     ProcessQueue* queue = nullptr;
+    std::string program = "PointSeek.exe";
   };
   struct ChainEntry {
     HookHandle handle = 0;
@@ -250,6 +260,7 @@ class SimDesktop {
   std::unique_ptr<HookShared> shared_;
   std::unique_ptr<Host> host_;
   std::deque<Process> processes_;
+  AccessibleObjects accessible_;
   std::vector<Window> windows_;
   std::vector<ChainEntry> mouseChain_, keyChain_, messageChain_;
   HookHandle nextHook_ = 1;

@@ -49,6 +49,7 @@ struct Player {
     spec.title = s.title;
     spec.parent = s.parent.empty() ? 0 : d.window(s.parent);
     spec.rect = s.rect;
+    spec.program = s.program;
     if (d.addWindow(spec) == 0) d.note("window " + s.label + " not added");
   }
   void operator()(const step::Foreground& s) { d.setForeground(d.window(s.label)); }
@@ -62,7 +63,7 @@ struct Player {
   void operator()(const step::HookTimeout& s) { d.setHookTimeout(s.ms); }
 
   void operator()(const step::Browser& s) {
-    if (sim.fakeBrowsers().open(BrowserSpec{s.label, s.kind, s.rect, s.address}) == nullptr)
+    if (sim.fakeBrowsers().open(BrowserSpec{s.label, s.kind, s.rect, s.address, s.program}) == nullptr)
       d.note("browser " + s.label + " not added");
   }
   void operator()(const step::PageText& s) {

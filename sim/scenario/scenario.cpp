@@ -23,6 +23,13 @@ const std::string& knownLabel(const Args& a, size_t i, const ParseContext& ctx) 
   return l;
 }
 
+// A program file's name: a file name, no folder.
+std::string programFile(const Args& a, const std::string& name) {
+  if (name.empty() || name.find_first_of("\\/") != std::string::npos)
+    fail(std::string(a.verb()) + ": program= takes a file name such as chrome.exe");
+  return gbk(a, name, "program");
+}
+
 // ---- one function per verb
 
 StepAction parseScreen(const Args& a, ParseContext&) {
@@ -39,8 +46,10 @@ StepAction parseWindow(const Args& a, ParseContext& ctx) {
     fail("window: label must start with a letter or '_' and hold only letters, digits, '_', '-', '.'");
   if (ctx.labels.contains(w.label)) fail("window: label '" + w.label + "' is taken");
   w.className = gbk(a, a.at(1).value, "class");
-  for (const Token* t : a.keyed({"parent", "title", "rect"})) {
-    if (t->key == "parent") {
+  for (const Token* t : a.keyed({"parent", "title", "rect", "program"})) {
+    if (t->key == "program") {
+      w.program = programFile(a, t->value);
+    } else if (t->key == "parent") {
       if (t->quoted || !ctx.labels.contains(t->value)) fail("window: no window labelled '" + t->value + "'");
       w.parent = t->value;
     } else if (t->key == "title") {
@@ -50,6 +59,7 @@ StepAction parseWindow(const Args& a, ParseContext& ctx) {
       w.rect = parseRect(a, t->value);
     }
   }
+  if (!w.program.empty() && !w.parent.empty()) fail("window: program= is for a top-level window, which starts a process");
   ctx.labels.insert(w.label);
   return w;
 }
@@ -152,13 +162,15 @@ StepAction parseBrowser(const Args& a, ParseContext& ctx) {
   if (!isValidLabel(b.label))
     fail("browser: label must start with a letter or '_' and hold only letters, digits, '_', '-', '.'");
   const auto kind = browserKindNamed(a.word(1, "kind"));
-  if (!kind) fail("browser: expected ie, chrome, liebao, 360, sogou or maxthon, got '" + a.at(1).value + "'");
+  if (!kind) fail("browser: expected ie, chrome, liebao, 360, sogou, maxthon, chromium or firefox, got '" + a.at(1).value + "'");
   b.kind = *kind;
   const std::vector<std::string> labels = browserLabels(b.kind, b.label);
   for (const std::string& l : labels)
     if (ctx.labels.contains(l)) fail("browser: label '" + l + "' is taken");
-  for (const Token* t : a.keyed({"rect", "address"})) {
-    if (t->key == "address") {
+  for (const Token* t : a.keyed({"rect", "address", "program"})) {
+    if (t->key == "program") {
+      b.program = programFile(a, t->value);
+    } else if (t->key == "address") {
       b.address = gbk(a, t->value, "address");
     } else {
       if (t->quoted) fail("browser: rect must not be quoted");

@@ -32,6 +32,7 @@ struct Window {
   std::string parent;     // label; empty for a top-level window
   std::string title;      // GBK bytes
   std::optional<Rect> rect;
+  std::string program;    // a top-level window's process's program file; empty: LABEL.exe
 };
 struct Foreground {
   std::string label;
@@ -72,6 +73,7 @@ struct Browser {
   BrowserKind kind = BrowserKind::Chrome;
   Rect rect{0, 0, 1024, 738};
   std::string address = "about:blank";  // GBK bytes
+  std::string program;  // empty: the kind's own
 };
 struct PageText {
   std::string label;  // the browser's

@@ -29,14 +29,15 @@ struct TreeWindow {
 struct KindCase {
   BrowserKind kind;
   const char* word;
-  const char* product;  // UTF-8
+  const char* titleSuffix;  // UTF-8
+  const char* program;
   std::vector<TreeWindow> windows;
   friend void PrintTo(const KindCase& c, std::ostream* os) { *os << (c.kind == BrowserKind::Se360 ? "se360" : c.word); }
 };
 
 std::vector<KindCase> kindCases() {
   return {
-      {BrowserKind::Ie, "ie", "Internet Explorer",
+      {BrowserKind::Ie, "ie", " - Internet Explorer", "iexplore.exe",
        {{"b", "IEFrame", "", Whole},
         {"b.worker", "WorkerW", "b", Box},
         {"b.rebar", "ReBarWindow32", "b.worker", Box},
@@ -46,27 +47,33 @@ std::vector<KindCase> kindCases() {
         {"b.tabwindow", "TabWindowClass", "b.tab", Page},
         {"b.docview", "Shell DocObject View", "b.tabwindow", Page},
         {"b.page", "Internet Explorer_Server", "b.docview", Page}}},
-      {BrowserKind::Chrome, "chrome", "Chrome",
+      {BrowserKind::Chrome, "chrome", " - Chrome", "chrome.exe",
        {{"b", "Chrome_WidgetWin_1", "", Whole},
         {"b.address", "Chrome_OmniboxView", "b", Box},
         {"b.page", "Chrome_RenderWidgetHostHWND", "b", Page}}},
-      {BrowserKind::Liebao, "liebao", "猎豹浏览器",
+      {BrowserKind::Liebao, "liebao", " - 猎豹浏览器", "liebao.exe",
        {{"b", "Chrome_WidgetWin_1", "", Whole},
         {"b.page", "Chrome_RenderWidgetHostHWND", "b", Page},
         {"b.bar", "Chrome_WidgetWin_0", "", Box},
         {"b.address", "Chrome_OmniboxView", "b.bar", Box}}},
-      {BrowserKind::Se360, "360", "360安全浏览器",
+      {BrowserKind::Se360, "360", " - 360安全浏览器", "360se.exe",
        {{"b", "360se5_Frame", "", Whole},
         {"b.address", "SmartUI.Win32.Edit", "b", Box},
         {"b.page", "Internet Explorer_Server", "b", Page}}},
-      {BrowserKind::Sogou, "sogou", "搜狗高速浏览器",
+      {BrowserKind::Sogou, "sogou", " - 搜狗高速浏览器", "SogouExplorer.exe",
        {{"b", "SE_SogouExplorerFrame", "", Whole},
         {"b.address", "SE_TuotuoAddressBarEditCtrl", "b", Box},
         {"b.ax", "SE_AxControl", "", Page},
         {"b.page", "Internet Explorer_Server", "b.ax", Page}}},
-      {BrowserKind::Maxthon, "maxthon", "Maxthon",
+      {BrowserKind::Maxthon, "maxthon", " - Maxthon", "Maxthon.exe",
        {{"b", "Maxthon3Cls_MainFrm", "", Whole},
         {"b.page", "Maxthon3Cls_WebViewHost", "b", Page}}},
+      // The address box is drawn by the main window: an accessible object, no window.
+      {BrowserKind::Chromium, "chromium", " - Google Chrome", "chrome.exe",
+       {{"b", "Chrome_WidgetWin_1", "", Whole},
+        {"b.page", "Chrome_RenderWidgetHostHWND", "b", Page}}},
+      {BrowserKind::Firefox, "firefox", " — Mozilla Firefox", "firefox.exe",
+       {{"b", "MozillaWindowClass", "", Whole}}},
   };
 }
 
@@ -88,7 +95,8 @@ class BrowserKinds : public ::testing::TestWithParam<KindCase> {
       if (l.rfind("browser b ", 0) == 0) out.push_back(l.substr(10));
     return out;
   }
-  std::string titleFor(const std::string& address) const { return address + " - " + *utf8ToGbk(GetParam().product); }
+  std::string titleFor(const std::string& address) const { return address + *utf8ToGbk(GetParam().titleSuffix); }
+  bool hasBox() const { return b->addressWindow() != 0 || browserDrawsAddressBox(GetParam().kind); }
 
   Simulation sim;
   SimDesktop& d = sim.desktop();
@@ -115,6 +123,7 @@ TEST_P(BrowserKinds, HaveTheirKindsWindowsInAProcessOfTheirOwn) {
   }
   EXPECT_EQ(b->mainWindow(), d.window("b"));
   EXPECT_EQ(b->pageWindow(), d.window("b.page"));
+  EXPECT_EQ(d.programFile(b->process()), c.program);
   EXPECT_EQ(b->addressWindow(), d.window("b.address"));
   EXPECT_EQ(d.foreground(), b->mainWindow());
 }
@@ -140,14 +149,16 @@ TEST_P(BrowserKinds, TakeTheUsersSelectionInThePageAndClicksInTheAddressBox) {
   d.move(400, 80);
   d.press(MouseButton::Left);
   d.release(MouseButton::Left);
-  if (b->addressWindow() != 0) {
+  if (hasBox()) {
     EXPECT_THAT(lines(), ElementsAre("select \"abc\"", "select \"http://a.cn/\""));
     EXPECT_EQ(b->focus(), FakeBrowser::Focus::Address);
     // The box takes typing; Enter goes, and every reading of the address sees it.
     d.key('X', false);
+    EXPECT_EQ(b->addressText(), "x");
     d.key(13, false);
     EXPECT_EQ(d.title(b->mainWindow()), titleFor("x"));
-    EXPECT_EQ(d.title(b->addressWindow()), "x");
+    if (b->addressWindow() != 0) EXPECT_EQ(d.title(b->addressWindow()), "x");
+    EXPECT_EQ(b->focus(), FakeBrowser::Focus::Page);
   } else {
     EXPECT_THAT(lines(), ElementsAre("select \"abc\"")) << "the toolbar holds no address box window";
     EXPECT_EQ(b->focus(), FakeBrowser::Focus::Page);
@@ -163,7 +174,7 @@ TEST(BrowserKindWords, NameEveryKindOnceAndNothingElse) {
     EXPECT_EQ(browserKindWord(c.kind), c.word);
   }
   EXPECT_EQ(allBrowserKinds().size(), kindCases().size());
-  for (const char* word : {"", "IE", "firefox", "chrome ", "360se"}) EXPECT_EQ(browserKindNamed(word), std::nullopt) << word;
+  for (const char* word : {"", "IE", "Firefox", "chrome ", "360se", "edge"}) EXPECT_EQ(browserKindNamed(word), std::nullopt) << word;
 }
 
 TEST(FakeBrowsers, RefuseALabelAnyOfTheirWindowsWouldTake) {

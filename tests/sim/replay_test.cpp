@@ -38,6 +38,27 @@ TEST(Replay, BuildsTheDesktopTheScenarioDescribes) {
   EXPECT_EQ(d.now(), 250);
 }
 
+TEST(Replay, RunsEachProcessesProgramFile) {
+  Simulation sim;
+  SimDesktop& d = sim.desktop();
+  play(sim,
+       "window code Chrome_WidgetWin_1 program=Code.exe\n"
+       "window code.page Chrome_RenderWidgetHostHWND parent=code\n"
+       "window other Other\n"
+       "browser e chromium program=msedge.exe address=http://a.cn/\n"
+       "browser f firefox\n"
+       "browser c chromium\n");
+  EXPECT_EQ(d.programFile(d.processOf(d.window("code.page"))), "Code.exe");
+  EXPECT_EQ(d.programFile(d.processOf(d.window("other"))), "other.exe") << "by default the label's";
+  EXPECT_EQ(d.programFile(d.processOf(d.window("e.page"))), "msedge.exe");
+  EXPECT_EQ(d.title(d.window("e")), "http://a.cn/ - Microsoft Edge");
+  EXPECT_EQ(d.programFile(d.processOf(d.window("f"))), "firefox.exe");
+  EXPECT_EQ(d.title(d.window("f")), "about:blank \xA1\xAA Mozilla Firefox") << "an em dash, in GBK";
+  EXPECT_EQ(d.programFile(d.processOf(d.window("c"))), "chrome.exe");
+  EXPECT_EQ(d.title(d.window("c")), "about:blank - Google Chrome");
+  EXPECT_EQ(d.programFile(0), "PointSeek.exe") << "the tray program's process";
+}
+
 TEST(Replay, DrivesInputAndTheHookLibrary) {
   Simulation sim;
   SimDesktop& d = sim.desktop();

@@ -296,7 +296,7 @@ TEST(ScenarioParser, NamesTheLineOfEveryMalformedBrowserLine) {
   const Bad cases[] = {
       {"browser b", 1, "expected 2 arguments"},
       {"browser b chrome extra", 1, "expected 2 arguments"},
-      {"browser b firefox", 1, "expected ie, chrome, liebao, 360, sogou or maxthon"},
+      {"browser b opera", 1, "expected ie, chrome, liebao, 360, sogou, maxthon, chromium or firefox"},
       {"browser b \"chrome\"", 1, "must not be quoted"},
       {"browser 1b chrome", 1, "label must start"},
       {"browser main chrome", 1, "'main' is taken"},
@@ -307,6 +307,9 @@ TEST(ScenarioParser, NamesTheLineOfEveryMalformedBrowserLine) {
       {"browser b chrome rect=\"0,0,1,1\"", 1, "must not be quoted"},
       {"browser b chrome rect=1,2,3", 1, "L,T,R,B"},
       {"browser b chrome address=x address=y", 1, "given twice"},
+      {"browser b chromium program=C:\\x\\msedge.exe", 1, "program= takes a file name"},
+      {"browser b firefox program=", 1, "program= takes a file name"},
+      {"window w W\nwindow k K parent=w program=k.exe", 2, "program= is for a top-level window"},
       {"browser b chrome address=\"\xF0\x9F\x98\x80\"", 1, "GBK"},
       {"browser b maxthon\nforeground b.address", 2, "no window labelled"},
       {"pagetext nobody \"x\"", 1, "no browser labelled 'nobody'"},
