@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <set>
+#include <span>
 
 #include "hooklib/protocol.h"
 #include "sim/gbk.h"
+#include "sim/scenario_clipboard.h"
 #include "sim/scenario_lexer.h"
 
 namespace pointseek::sim {
@@ -25,10 +27,11 @@ struct ParseContext {
 // The words after the verb.
 class Args {
  public:
-  Args(std::string_view verb, const std::vector<Token>& tokens)
+  // Plain words come first, unless the verb takes its words in any order (`anyOrder`).
+  Args(std::string_view verb, const std::vector<Token>& tokens, bool anyOrder = false)
       : verb_(verb), tokens_(tokens), positional_(0) {
     for (size_t i = 1; i < tokens.size() && tokens[i].key.empty(); ++i) ++positional_;
-    for (size_t i = 1 + positional_; i < tokens.size(); ++i)
+    for (size_t i = 1 + positional_; i < tokens.size() && !anyOrder; ++i)
       if (tokens[i].key.empty()) fail(std::string(verb_) + ": plain word after key=value words");
   }
 
@@ -84,6 +87,8 @@ class Args {
   }
 
   std::string_view verb() const { return verb_; }
+  // Every word after the verb, in the order written.
+  std::span<const Token> words() const { return std::span(tokens_).subspan(1); }
 
  private:
   std::string_view verb_;
@@ -361,10 +366,15 @@ StepAction parseProgramDir(const Args& a, ParseContext&) {
 }
 
 StepAction parseClipboard(const Args& a, ParseContext&) {
+  step::Clipboard c;
+  if (a.count() >= 1 && a.word(0, "content") == "formats") {
+    if (auto error = parseClipboardPieces(a.words().subspan(1), c.pieces)) fail("clipboard: " + *error);
+    c.kind = step::Clipboard::Kind::Formats;
+    return c;
+  }
   a.expectCount(1, 2);
   a.expectNoKeys();
   const std::string& kind = a.word(0, "content");
-  step::Clipboard c;
   if (kind == "text") {
     if (a.count() != 2) fail("clipboard: text needs its \"TEXT\"");
     c.text = gbk(a, a.at(1).value, "text");
@@ -373,7 +383,8 @@ StepAction parseClipboard(const Args& a, ParseContext&) {
   if (a.count() != 1) fail("clipboard: only text takes a text");
   if (kind == "image") c.kind = step::Clipboard::Kind::Image;
   else if (kind == "busy") c.kind = step::Clipboard::Kind::Busy;
-  else fail("clipboard: expected text, image or busy, got '" + kind + "'");
+  else if (kind == "peek") c.kind = step::Clipboard::Kind::Peek;
+  else fail("clipboard: expected text, formats, image, busy or peek, got '" + kind + "'");
   return c;
 }
 
@@ -444,6 +455,7 @@ StepAction parseEndSession(const Args& a, ParseContext&) {
 struct Verb {
   std::string_view name;
   StepAction (*parse)(const Args&, ParseContext&);
+  bool anyOrder = false;  // plain and key=value words mixed
 };
 
 constexpr Verb verbs[] = {
@@ -453,7 +465,7 @@ constexpr Verb verbs[] = {
     {"key", parseKey},         {"retrieve", parseRetrieve}, {"wait", parseWait},
     {"browser", parseBrowser}, {"pagetext", parsePageText}, {"link", parseLink},
     {"start", parseStart},     {"registry", parseRegistry}, {"deny", parseDeny},
-    {"cwd", parseCwd},         {"clipboard", parseClipboard}, {"tray", parseTray},
+    {"cwd", parseCwd},         {"clipboard", parseClipboard, true}, {"tray", parseTray},
     {"menu", parseMenu},       {"ok", parseOk},           {"cancel", parseCancel},
     {"choose", parseChoose},   {"status", parseStatus},   {"click", parseClick},
     {"searchbox", parseSearchBox}, {"post", parsePost},     {"endsession", parseEndSession},
@@ -464,7 +476,7 @@ StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {
   const Token& first = tokens.front();
   if (!first.key.empty() || first.quoted) fail("a line must start with a verb");
   for (const Verb& v : verbs)
-    if (v.name == first.value) return v.parse(Args(v.name, tokens), ctx);
+    if (v.name == first.value) return v.parse(Args(v.name, tokens, v.anyOrder), ctx);
   fail("unknown verb '" + first.value + "'");
 }
 

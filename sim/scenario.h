@@ -11,6 +11,7 @@
 
 #include "hooklib/types.h"
 #include "sim/browsers/browser_kinds.h"
+#include "sim/clipboard_piece.h"
 #include "sim/desktop.h"
 
 namespace pointseek::sim {
@@ -103,8 +104,9 @@ struct ProgramDir {
   std::string directory;  // as written; relative to the scenario file's folder
 };
 struct Clipboard {
-  enum class Kind { Text, Image, Busy } kind = Kind::Text;
+  enum class Kind { Text, Image, Busy, Formats, Peek } kind = Kind::Text;
   std::string text;  // GBK bytes
+  std::vector<ClipboardPiece> pieces;  // Formats: in the order given
 };
 struct Tray {
   bool right = false;
