@@ -144,6 +144,12 @@ std::optional<std::string> ClipboardStore::data(ui::ClipboardFormat format) cons
   }
 }
 
+std::optional<std::size_t> ClipboardStore::dataSize(ui::ClipboardFormat format) const {
+  if (const Entry* e = find(format)) return e->bytes ? std::optional(e->bytes->size()) : std::nullopt;
+  const std::optional<std::string> derived = data(format);  // a derived text or the locale
+  return derived ? std::optional(derived->size()) : std::nullopt;
+}
+
 ui::ClipboardFormat ClipboardStore::registerFormat(std::string_view name) {
   if (name.empty()) return 0;
   const std::string key = lowerCase(name);

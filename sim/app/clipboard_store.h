@@ -34,6 +34,7 @@ class ClipboardStore {
   bool holds(ui::ClipboardFormat format) const;
   // nullopt: absent, or no plain bytes.
   std::optional<std::string> data(ui::ClipboardFormat format) const;
+  std::optional<std::size_t> dataSize(ui::ClipboardFormat format) const;  // without a copy
   // The ANSI text, as set or derived; nullopt without text.
   const std::optional<std::string>& ansiText() const { return ansi_; }
   bool isEmpty() const { return set_.empty(); }

@@ -27,7 +27,10 @@ class SimClipboard final : public ui::Clipboard {
   void putFormats(const std::vector<Piece>& pieces);
   // `clipboard holds ...`: the text, HTML, image and files it holds now, traced.
   void peek();
-  ClipboardStore& store() { return store_; }
+  // Another program adds one format to what it put there; without bytes, its data is no
+  // plain bytes (a drawing object) or a promise it never keeps.
+  void putData(ui::ClipboardFormat format, std::optional<std::string> bytes);
+  const ClipboardStore& store() const { return store_; }
   void setBusy(bool busy) { busy_ = busy; }  // another program holds it open
   Content content() const { return content_; }
   const std::string& textBytes() const { return text_; }

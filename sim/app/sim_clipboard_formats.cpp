@@ -107,6 +107,11 @@ void SimClipboard::putFormats(const std::vector<Piece>& pieces) {
   refresh();
 }
 
+void SimClipboard::putData(ui::ClipboardFormat format, std::optional<std::string> bytes) {
+  store_.set(format, std::move(bytes));
+  refresh();
+}
+
 bool SimClipboard::tryPutCopy(const std::string& gbk) {
   if (busy_ || openBy_) return false;
   const std::string utf8 = gbkToUtf8(gbk).value_or(std::string());
@@ -131,9 +136,7 @@ std::vector<ui::ClipboardFormat> SimClipboard::formats() {
 
 std::optional<std::size_t> SimClipboard::dataSize(ui::ClipboardFormat format) {
   if (!openBy_) return std::nullopt;
-  const std::optional<std::string> bytes = store_.data(format);
-  if (!bytes) return std::nullopt;
-  return bytes->size();
+  return store_.dataSize(format);
 }
 
 std::optional<std::string> SimClipboard::data(ui::ClipboardFormat format) {
