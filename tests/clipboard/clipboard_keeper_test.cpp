@@ -86,6 +86,16 @@ class KeepingTheClipboard : public ::testing::Test {
     return out;
   }
 
+  // The user's text kept, then a capture of "word": what a restore starts from, with the
+  // sequence number after the copy.
+  std::pair<KeptClipboard, uint32_t> keptAndCaptured() {
+    clip.putFormats({{sim::ClipboardPiece::Kind::Text, "abc"}});
+    std::optional<KeptClipboard> kept = keeper.keep();
+    EXPECT_TRUE(kept.has_value());
+    const uint32_t afterCopy = capture("word");
+    return {kept.value_or(KeptClipboard{}), afterCopy};
+  }
+
   std::vector<std::string> sleeps() {
     std::vector<std::string> out;
     for (const std::string& line : sim.desktop().trace())
@@ -264,27 +274,21 @@ TEST_F(KeepingTheClipboard, PutsAnEmptyClipboardBackEmpty) {
 }
 
 TEST_F(KeepingTheClipboard, LeavesANewCopyOfTheUsersInPlace) {
-  putText(clip);
-  const std::optional<KeptClipboard> kept = keeper.keep();
-  ASSERT_TRUE(kept.has_value());
-  const uint32_t afterCopy = capture("word");
+  const auto [kept, afterCopy] = keptAndCaptured();
   clip.putFormats({{Piece::Kind::Image, ""}});  // the user copies a picture meanwhile
   sim.desktop().clearTrace();
-  EXPECT_EQ(keeper.restore(*kept, afterCopy), ClipboardKeeper::Restore::Moved);
+  EXPECT_EQ(keeper.restore(kept, afterCopy), ClipboardKeeper::Restore::Moved);
   EXPECT_THAT(sim.desktop().trace(), ElementsAre()) << "nothing emptied, nothing set";
   EXPECT_EQ(peek(), "clipboard holds image");
   EXPECT_FALSE(clip.isOpen());
 }
 
 TEST_F(KeepingTheClipboard, GivesUpAfterHalfASecondLeavingTheOtherProgramsClipboard) {
-  putText(clip);
-  const std::optional<KeptClipboard> kept = keeper.keep();
-  ASSERT_TRUE(kept.has_value());
-  const uint32_t afterCopy = capture("word");
+  const auto [kept, afterCopy] = keptAndCaptured();
   clip.setBusy(true);
   sim.desktop().clearTrace();
   const int64_t t0 = sim.desktop().now();
-  EXPECT_EQ(keeper.restore(*kept, afterCopy), ClipboardKeeper::Restore::Busy);
+  EXPECT_EQ(keeper.restore(kept, afterCopy), ClipboardKeeper::Restore::Busy);
   EXPECT_EQ(sim.desktop().now() - t0, 500);
   EXPECT_THAT(sleeps(), ElementsAre("sleep 20", "sleep 40", "sleep 80", "sleep 160", "sleep 200"));
   clip.setBusy(false);
@@ -292,15 +296,12 @@ TEST_F(KeepingTheClipboard, GivesUpAfterHalfASecondLeavingTheOtherProgramsClipbo
 }
 
 TEST_F(KeepingTheClipboard, TriesAgainUntilTheOtherProgramLetsGo) {
-  putText(clip);
-  const std::optional<KeptClipboard> kept = keeper.keep();
-  ASSERT_TRUE(kept.has_value());
-  const uint32_t afterCopy = capture("word");
+  const auto [kept, afterCopy] = keptAndCaptured();
   clip.setBusy(true);
   const int64_t t0 = sim.desktop().now();
   pauses.releaseAt = t0 + 100;
   sim.desktop().clearTrace();
-  EXPECT_EQ(keeper.restore(*kept, afterCopy), ClipboardKeeper::Restore::Done);
+  EXPECT_EQ(keeper.restore(kept, afterCopy), ClipboardKeeper::Restore::Done);
   EXPECT_EQ(sim.desktop().now() - t0, 140);
   EXPECT_THAT(sleeps(), ElementsAre("sleep 20", "sleep 40", "sleep 80"));
   EXPECT_EQ(peek(), "clipboard holds text \"abc\"");
