@@ -14,14 +14,8 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e/wine_session.sh
 . "$HERE/wine_session.sh"
-trap session_cleanup EXIT
-trap 'exit 1' INT TERM
-session_args "$@"
-session_require_build clipboardfixture.exe PointSeekHook.dll
-
-session_require_wine
-session_start_display 700
-session_boot_prefix "mscoree,mshtml="
+# mscoree and mshtml stay off: the fixture needs neither Mono nor Gecko.
+session_open --dlls "mscoree,mshtml=" 700 clipboardfixture.exe PointSeekHook.dll -- "$@"
 
 APP="$SESSION_RUN/app"
 mkdir -p "$APP"

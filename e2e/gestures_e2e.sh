@@ -29,16 +29,8 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e/wine_session.sh
 . "$HERE/wine_session.sh"
-trap session_cleanup EXIT
-trap 'exit 1' INT TERM
-session_args "$@"
-DATA="$HERE/../data"
-session_require_build PointSeek.exe PointSeekHook.dll windowprobe.exe browserfixture.exe \
-  urlrecorder.exe taskbarfixture.exe
-
-session_require_wine
-session_start_display 1000
-session_boot_prefix
+session_open 1000 PointSeek.exe PointSeekHook.dll windowprobe.exe browserfixture.exe \
+  urlrecorder.exe taskbarfixture.exe -- "$@"
 
 BROWSER_LOG="$OUT/browser.log"
 URL_LOG="$OUT/urls.log"
@@ -58,50 +50,20 @@ TASKBAR_H=30
 TOP_STRIP=28
 CORNER_BAR_H=50
 
-# --- the expected addresses, from the program's own data ---------------------------------
-# A fresh prefix has provider 0 (Baidu) and the current button 1, the first search button:
-# entry 1 of the file, on its fourth line (header, start page, separator, entry 1).
-BUTTON_DATA="$DATA/SearchButtonData_ForBaidu.txt"
-TEMPLATE=$(iconv -f GBK -t UTF-8 "$BUTTON_DATA" 2>/dev/null | tr -d '\r' |
-  awk 'NR == 4 { sub(/^[^ ]+ +/, ""); sub(/;.*$/, ""); print; exit }')
-case "$TEMPLATE" in
-  ?*UTF8* | ?*GB2312* | ?*GBK*) echo "search template of button 1: $TEMPLATE" ;;
-  *) echo "FAIL: no search template with a marker on line 4 of $BUTTON_DATA: '$TEMPLATE'"; exit 1 ;;
-esac
-
-# percent_high: the bytes on stdin, those of 0x80 and above as %XX. For text whose Chinese
-# characters are all in GB2312 (both GBK bytes 0xA1 or more, checked below) this is the
-# program's rule: ASCII stays, each two-byte character is encoded.
-percent_high() {
-  local b out=""
-  for b in $(od -An -v -tx1); do
-    if [ $((16#$b)) -ge 128 ]; then
-      out+="%${b^^}"
-    else
-      out+=$(printf '%b' "\\x$b")
-    fi
-  done
-  printf '%s' "$out"
-}
-in_gb2312() {
-  local b lead=""
-  for b in $(printf '%s' "$1" | iconv -f UTF-8 -t GBK 2>/dev/null | od -An -v -tx1); do
-    [ $((16#$b)) -lt 128 ] && [ -z "$lead" ] && continue
-    [ $((16#$b)) -ge 161 ] || return 1
-    if [ -z "$lead" ]; then lead=$b; else lead=""; fi
-  done
-  [ -z "$lead" ]
-}
-# search_url TEXT: the template's first marker (UTF8 before GB2312 before GBK) replaced.
+# --- the expected addresses --------------------------------------------------------------
+# A fresh prefix has provider 0 (Baidu) and the current button 1, the first search button of
+# SearchButtonData_ForBaidu.txt (https://www.baidu.com/s?ie=utf-8&wd=UTF8): the text in
+# UTF-8, each byte of 0x80 and above as %XX, ASCII (spaces too) as it is.
+declare -A SEARCH_URLS=(
+  ["hello world pointseek 搜索"]="https://www.baidu.com/s?ie=utf-8&wd=hello world pointseek %E6%90%9C%E7%B4%A2"
+  ["hello world"]="https://www.baidu.com/s?ie=utf-8&wd=hello world"
+  ["pointseek"]="https://www.baidu.com/s?ie=utf-8&wd=pointseek"
+  ["gesture"]="https://www.baidu.com/s?ie=utf-8&wd=gesture"
+)
+# search_url TEXT: the address a search for TEXT opens.
 search_url() {
-  in_gb2312 "$1" || { echo "search_url: '$1' is not GB2312 text" >&2; return 1; }
-  local marker encoded
-  case "$TEMPLATE" in
-    ?*UTF8*) marker=UTF8 encoded=$(printf '%s' "$1" | percent_high) ;;
-    ?*GB2312*) marker=GB2312 encoded=$(printf '%s' "$1" | iconv -f UTF-8 -t GBK | percent_high) ;;
-    *) marker=GBK encoded=$1 ;;
-  esac
-  printf '%s%s%s' "${TEMPLATE%%"$marker"*}" "$encoded" "${TEMPLATE#*"$marker"}"
+  [ -n "${SEARCH_URLS[$1]+set}" ] || { echo "search_url: no expected address for '$1'" >&2; return 1; }
+  printf '%s' "${SEARCH_URLS[$1]}"
 }
 
 # --- the recorder as the http and https handler --------------------------------------------

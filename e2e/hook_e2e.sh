@@ -24,20 +24,13 @@ cleanup() {
   fi
   session_cleanup
 }
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-session_args "$@"
-session_require_build PointSeekHook.dll hookfixture.exe targetfixture.exe
-
-session_require_wine
+# mscoree and mshtml stay off for the fixtures too: neither needs Mono or Gecko.
+session_open --exit cleanup --dlls "mscoree,mshtml=" 100 PointSeekHook.dll hookfixture.exe \
+  targetfixture.exe -- "$@"
 SHOT="$OUT/hook_e2e.png"
 HOOK_LOG="$OUT/hook.log"
 TARGET_LOG="$OUT/target.log"
 rm -f "$HOOK_LOG" "$TARGET_LOG" "$SHOT"
-
-session_start_display 100
-# mscoree and mshtml stay off for the fixtures too: neither needs Mono or Gecko.
-session_boot_prefix "mscoree,mshtml="
 
 # The target window, and its client origin in screen pixels.
 wine "$BUILD/targetfixture.exe" --log "$(winpath "$TARGET_LOG")" --rect 100,100,600,400 \

@@ -18,16 +18,8 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e/wine_session.sh
 . "$HERE/wine_session.sh"
-trap session_cleanup EXIT
-trap 'exit 1' INT TERM
-session_args "$@"
-DATA="$HERE/../data"
-session_require_build PointSeek.exe PointSeekHook.dll windowprobe.exe htmlhostfixture.exe \
-  windowsystemfixture.exe portsfixture.exe
-
-session_require_wine
-session_start_display 400
-session_boot_prefix
+session_open 400 PointSeek.exe PointSeekHook.dll windowprobe.exe htmlhostfixture.exe \
+  windowsystemfixture.exe portsfixture.exe -- "$@"
 
 SHOT="$OUT/pointseek_e2e.png"
 rm -f "$OUT"/pointseek_*.png "$OUT"/*.out "$OUT"/htmlhost.log "$OUT"/windowsystem.log \
@@ -401,20 +393,37 @@ fi
 echo "--- the smaller port adapters ---"
 PORTS_LOG="$OUT/ports.log"
 rm -f "$PORTS_LOG"
+# Values of other types than a number, as a user or another program may leave them.
+TYPED='HKCU\Software\PointSeekE2E\Typed'
+wine reg add "$TYPED" /v Text /t REG_SZ /d 1 /f >/dev/null 2>&1 &&
+  wine reg add "$TYPED" /v Binary /t REG_BINARY /d 07000000 /f >/dev/null 2>&1 &&
+  wine reg add "$TYPED" /v Number /t REG_DWORD /d 7 /f >/dev/null 2>&1 &&
+  wine reg add "$TYPED" /v Long /t REG_BINARY /d 0700000000 /f >/dev/null 2>&1 ||
+  fail "could not write the typed values for the ports fixture"
 (cd "$APP" && timeout 60 wine portsfixture.exe --log "$(winpath "$PORTS_LOG")" \
   >"$OUT/portsfixture.out" 2>&1)
 rc=$?
-# Registry codes: 0 success, 2 not found. The clipboard text is "导航 ab" in GBK, put there
+# Registry codes: 0 success, 2 not found, 234 more data, 1630 a value that is not a number
+# (types: 1 string, 3 binary, 4 number). The clipboard text is "导航 ab" in GBK, put there
 # once as ANSI text and once as Unicode text. A dialog face the prefix has stays (the Mono
 # face of fonts-wqy-microhei); Wine has no 宋体, whose dialogs take that package's face.
 PORTS_EXPECTED="open missing 2
 create 0 key 1
 query missing 2 value 42
 set 0
-query 0 value -7
+query 0 type 4 size 4 value -7
 set string 0
 string type 1 size 11 text Z:\\a\\b.exe
 open existing 0
+typed open 0
+typed Text 0 type 1 size 2
+setting Text 1630 value 42
+typed Binary 0 type 3 size 4
+setting Binary 1630 value 42
+typed Number 0 type 4 size 4
+setting Number 0 value 7
+typed Long 234 type 3 size 5
+setting Long 234 value 42
 clip open 1
 clip empty 1
 clip has text 0

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/shell/reg_helper.h"
 #include "app/win32/dialog_font.h"
 #include "app/win32/win32_ports.h"
 #include "fixture_log.h"
@@ -37,12 +38,12 @@ void registry() {
   logLine("open missing %ld", reg.openKey(ui::RegistryRoot::CurrentUser, path, key));
   const long created = reg.createKey(ui::RegistryRoot::CurrentUser, path, key);
   logLine("create %ld key %d", created, key != 0 ? 1 : 0);
-  int32_t value = 42;
-  const long missing = reg.queryDword(key, "Number", value);
-  logLine("query missing %ld value %d", missing, value);
+  ui::RegistryRead read{0, 0, 42};
+  const long missing = reg.queryValue(key, "Number", read);
+  logLine("query missing %ld value %d", missing, read.data);
   logLine("set %ld", reg.setDword(key, "Number", -7));
-  const long read = reg.queryDword(key, "Number", value);
-  logLine("query %ld value %d", read, value);
+  const long found = reg.queryValue(key, "Number", read);
+  logLine("query %ld type %u size %u value %d", found, read.type, read.size, read.data);
   const std::string text("Z:\\a\\b.exe", 11);  // with its terminating zero
   logLine("set string %ld", reg.setString(key, "Text", text));
   char stored[32] = {};
@@ -53,6 +54,24 @@ void registry() {
   logLine("string type %lu size %lu text %s", type, size, stored);
   ui::RegistryKey again = 0;
   logLine("open existing %ld", reg.openKey(ui::RegistryRoot::CurrentUser, path, again));
+}
+
+// Values the check wrote with `wine reg add` (REG_SZ "1", REG_BINARY 07000000, REG_DWORD 7,
+// and a binary value longer than 4 bytes): what the adapter reports of each, and what the
+// settings store's helper makes of it, a number or the value left as it was.
+void typedValues() {
+  win32::Win32Registry reg;
+  CRegHelper helper(reg);
+  ui::RegistryKey key = 0;
+  logLine("typed open %ld", reg.openKey(ui::RegistryRoot::CurrentUser, "Software\\PointSeekE2E\\Typed", key));
+  for (const char* name : {"Text", "Binary", "Number", "Long"}) {
+    ui::RegistryRead read{0, 0, 42};
+    const long r = reg.queryValue(key, name, read);
+    logLine("typed %s %ld type %u size %u", name, r, read.type, read.size);
+    int32_t value = 42;
+    const long h = helper.QueryValue(key, name, value);
+    logLine("setting %s %ld value %d", name, h, value);
+  }
 }
 
 void clipboard(HWND owner) {
@@ -177,6 +196,7 @@ int main(int argc, char** argv) {
                                 80, nullptr, nullptr, wc.hInstance, nullptr);
 
   registry();
+  typedValues();
   clipboard(window);
   cursors();
   processAndDesktop(window);

@@ -4,8 +4,8 @@
 # start-with-Windows option: the files, the Start Menu shortcut (install folder as working
 # folder), the uninstall entry, bAutoRunning 0 and the user's Run value exist. The installed
 # program, started from the shortcut's target with the system folder as current directory,
-# shows its engines, opens its read-me from its folder, and at exit writes the Run value as
-# its installed path. The silent uninstall ends a running copy with its exit command and
+# shows its engines, opens its read-me from its folder (in Notepad once no program is
+# associated with text files), and at exit writes the Run value as its installed path. The silent uninstall ends a running copy with its exit command and
 # removes the files, the shortcut, the Run values and the uninstall entry, and nothing else:
 # the settings key stays. Last, an install for all users into Program Files, and its silent
 # uninstall that also removes the settings.
@@ -22,11 +22,8 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e/wine_session.sh
 . "$HERE/wine_session.sh"
-trap session_cleanup EXIT
-trap 'exit 1' INT TERM
-session_args "$@"
-session_require_build PointSeek.exe PointSeekHook.dll windowprobe.exe shortcutprobe.exe \
-  urlrecorder.exe CMakeCache.txt
+session_open 550 PointSeek.exe PointSeekHook.dll windowprobe.exe shortcutprobe.exe \
+  urlrecorder.exe CMakeCache.txt -- "$@"
 
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$BUILD/CMakeCache.txt"; }
 VERSION="$(cache_value CMAKE_PROJECT_VERSION_MAJOR).$(cache_value CMAKE_PROJECT_VERSION_MINOR)"
@@ -58,7 +55,7 @@ same_files() {
     if [ -f "$BUILD/$f" ]; then
       cmp -s "$1/$f" "$BUILD/$f" || bad="$bad $f"
     else
-      cmp -s "$1/$f" "$HERE/../data/$f" || bad="$bad $f"
+      cmp -s "$1/$f" "$DATA/$f" || bad="$bad $f"
     fi
   done
   if [ -z "$bad" ]; then pass "$2 are the build's own"; else fail "$2 differ from the build's:$bad"; fi
@@ -74,10 +71,6 @@ else
 fi
 UNZIPPED="$SESSION_RUN/unzipped"
 mkdir -p "$UNZIPPED" && unzip -q "$ZIP" -d "$UNZIPPED" && same_files "$UNZIPPED" "the zip's files"
-
-session_require_wine
-session_start_display 550
-session_boot_prefix
 
 TOOLS="$SESSION_RUN/tools"
 mkdir -p "$TOOLS"
@@ -251,6 +244,22 @@ if wait_for 15 "read-me launch" readme_opened >/dev/null; then
 else
   fail "\"简介\" opened '$(tr -d '\r' <"$OPEN_LOG" 2>/dev/null)', not $INSTALLED\\readme.txt"
 fi
+# Without a program for text files, as in a fresh prefix before the association above or
+# on a stripped Windows, "简介" opens the read-me in Notepad.
+wine reg delete 'HKCR\.txt' /f >/dev/null 2>&1 || fail "could not remove the .txt association"
+: >"$OPEN_LOG"
+probe command "$FRAME" - 32782 || fail "could not send the read-me command"
+notepad_title() { probe texts Notepad - | head -n 1 | tr -d '\r'; }
+notepad_shows_readme() { notepad_title | grep -qiF readme.txt; }
+if wait_for 15 "Notepad with the read-me" notepad_shows_readme >/dev/null; then
+  pass "without a .txt association \"简介\" opens the read-me in Notepad ('$(notepad_title)')"
+else
+  fail "without a .txt association \"简介\" opened no Notepad with the read-me (Notepad: '$(notepad_title)')"
+fi
+[ -s "$OPEN_LOG" ] && fail "the removed .txt handler still opened '$(tr -d '\r' <"$OPEN_LOG")'"
+probe close Notepad - >/dev/null
+notepad_gone() { ! probe exists Notepad - >/dev/null; }
+wait_for 10 "Notepad's end" notepad_gone >/dev/null || echo "note: Notepad stays open"
 probe command "$FRAME" - 57665 || fail "could not send the exit command"
 within 30 "the exit command ends the installed program" \
   "the installed program still runs 30 s after the exit command" ended "$FIRST"

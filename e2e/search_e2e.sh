@@ -19,15 +19,7 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e/wine_session.sh
 . "$HERE/wine_session.sh"
-trap session_cleanup EXIT
-trap 'exit 1' INT TERM
-session_args "$@"
-DATA="$HERE/../data"
-session_require_build PointSeek.exe PointSeekHook.dll windowprobe.exe targetfixture.exe
-
-session_require_wine
-session_start_display 700
-session_boot_prefix
+session_open 700 PointSeek.exe PointSeekHook.dll windowprobe.exe targetfixture.exe -- "$@"
 
 SHOT="$OUT/search_e2e.png"
 SHOT_360="$OUT/search_e2e_360.png"

@@ -3,7 +3,8 @@
 # icon, a click on the dialog's menu item, keys in a drop-down list, Enter for OK or Esc for
 # Cancel, and at the end a click on "退出". Each dialog shows its title, labels and
 # selections; each change reaches the registry at exit, the tip takes its new size at once,
-# and a cancelled change is lost. A picture of each dialog is taken.
+# and a cancelled change is lost. Values provisioned as a string or as binary data are
+# taken as missing. A picture of each dialog is taken.
 #
 #   settings_e2e.sh MINGW_BUILD_DIR OUTPUT_DIR
 #
@@ -17,15 +18,7 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e/wine_session.sh
 . "$HERE/wine_session.sh"
-trap session_cleanup EXIT
-trap 'exit 1' INT TERM
-session_args "$@"
-DATA="$HERE/../data"
-session_require_build PointSeek.exe PointSeekHook.dll windowprobe.exe
-
-session_require_wine
-session_start_display 700
-session_boot_prefix
+session_open 700 PointSeek.exe PointSeekHook.dll windowprobe.exe -- "$@"
 
 rm -f "$OUT"/settings_*.png "$OUT"/*.out
 
@@ -147,6 +140,12 @@ settings_dialog() {
   fi
 }
 
+# Two values that are not numbers, in settings no dialog shows: each is read as missing, so
+# its default holds (the top-left corner off, the Baidu provider) and is saved as a number.
+wine reg add "$SETTINGS_KEY" /v Option_StartButton_TopBottom /t REG_SZ /d 1 /f >/dev/null 2>&1 &&
+  wine reg add "$SETTINGS_KEY" /v Option_UrlSite /t REG_BINARY /d 01000000 /f >/dev/null 2>&1 ||
+  fail "could not provision the values of other types"
+
 # ---------------------------------------------------------------------------------------
 START_MS=$(now_ms)
 (cd "$APP" && exec wine PointSeek.exe >"$OUT/pointseek.out" 2>&1) &
@@ -221,6 +220,10 @@ expect_value "$SETTINGS_KEY" Option_SmartBrowser "REG_DWORD 0x0" \
   "the cancelled change of the smart-browsing dialog is not saved"
 expect_value "$SETTINGS_KEY" Option_Short "REG_DWORD 0x5" \
   "a list left alone keeps its value"
+expect_value "$SETTINGS_KEY" Option_StartButton_TopBottom "REG_DWORD 0x0" \
+  "a string \"1\" is no number: the default is saved in its place"
+expect_value "$SETTINGS_KEY" Option_UrlSite "REG_DWORD 0x0" \
+  "binary data of a number's size is no number: the default is saved in its place"
 
 if [ -n "${SETTINGS_E2E_IMAGES:-}" ]; then
   mkdir -p "$SETTINGS_E2E_IMAGES"

@@ -6,6 +6,7 @@
 //   windowprobe sizes   CLASS TITLE      prints "client W H" of the window, then "CLASS W H"
 //                                        for each of its descendants
 //   windowprobe command CLASS TITLE ID   posts WM_COMMAND ID to the window
+//   windowprobe close   CLASS TITLE      posts WM_CLOSE to the window
 //   windowprobe responds CLASS TITLE MS  exit 0 when the window's thread answers a sent
 //                                        message within MS milliseconds
 //   windowprobe place   CLASS TITLE      prints "LEFT TOP WIDTH HEIGHT VISIBLE TOPMOST" of the
@@ -123,7 +124,7 @@ BOOL CALLBACK printList(HWND child, LPARAM) {
 int usage() {
   std::fputs(
       "usage: windowprobe exists|texts|classes|sizes|place|focus|owned|lists CLASS TITLE |"
-      " command CLASS TITLE ID | responds CLASS TITLE MS\n",
+      " close CLASS TITLE | command CLASS TITLE ID | responds CLASS TITLE MS\n",
       stderr);
   return 2;
 }
@@ -192,6 +193,8 @@ int main() {
                  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, ms, &answer) != 0
              ? 0
              : 1;
+  } else if (verb == L"close") {
+    rc = window != nullptr && PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
   } else if (verb == L"command" && argc >= 5) {
     const long id = std::wcstol(argv[4], nullptr, 10);
     rc = window != nullptr && PostMessageW(window, WM_COMMAND, static_cast<WPARAM>(id), 0) ? 0 : 1;

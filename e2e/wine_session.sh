@@ -2,10 +2,9 @@
 # with the settings that make Wine dependable without a window manager, polling with
 # deadlines, and PASS/FAIL reporting. Everything it starts ends in session_cleanup.
 #
-# The sourcing script sets its EXIT trap to session_cleanup, calls session_args with its
-# own arguments (MINGW_BUILD_DIR OUTPUT_DIR, giving BUILD and OUT) and session_require_build
-# with the files it needs from the build, then session_require_wine, session_start_display
-# and session_boot_prefix.
+# The sourcing script opens its session with session_open, which checks its arguments
+# (MINGW_BUILD_DIR OUTPUT_DIR, giving BUILD and OUT) and the build, starts the display and
+# boots the prefix; DATA is the program's data folder.
 # Functions below are called through wait_for, which shellcheck cannot follow.
 # shellcheck disable=SC2317 shell=bash
 
@@ -13,6 +12,7 @@ SESSION_RUN=$(mktemp -d "${TMPDIR:-/tmp}/pointseek-wine.XXXXXX")
 SESSION_XVFB_PID=""
 SESSION_DISPLAY=""
 SESSION_FAILS=0
+DATA="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/data"
 
 is_root() { [ "$(id -u)" -eq 0 ]; }
 
@@ -177,6 +177,36 @@ session_start_rpc_service() {
   wineserver -p
   wait_for 60 "RPC service in the prefix" rpc_service_running >/dev/null ||
     echo "warning: the prefix's RPC service did not start"
+}
+
+# session_open [--exit FUNC] [--dlls OVERRIDES] DISPLAY_BASE FILE... -- MINGW_BUILD_DIR OUTPUT_DIR
+# The opening of every check: FUNC (default session_cleanup) as the EXIT trap, the arguments,
+# the FILEs in the build, Wine, a display from DISPLAY_BASE on and the booted prefix, whose
+# programs run with OVERRIDES (see session_boot_prefix).
+session_open() {
+  local on_exit=session_cleanup dlls="" base files=()
+  while true; do
+    case "$1" in
+      --exit) on_exit=$2; shift 2 ;;
+      --dlls) dlls=$2; shift 2 ;;
+      *) break ;;
+    esac
+  done
+  base=$1
+  shift
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    files+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  # shellcheck disable=SC2064  # the trap's function is known now
+  trap "$on_exit" EXIT
+  trap 'exit 1' INT TERM
+  session_args "$@"
+  session_require_build "${files[@]}"
+  session_require_wine
+  session_start_display "$base"
+  session_boot_prefix "$dlls"
 }
 
 winpath() { printf 'Z:%s' "${1//\//\\}"; }

@@ -5,12 +5,15 @@
 
 #include "hooklib/hook_core.h"
 #include "hooklib/protocol.h"
+#include "hooklib/system_numbers.h"
 
 namespace pointseek::detail {
 
 inline void post(const HookContext& ctx, int32_t code, std::intptr_t arg) {
   ctx.host.postEvent(ctx.shared.mainWindow.window(), code, arg);
 }
+// An event whose lParam carries nothing: 0.
+inline void post(const HookContext& ctx, int32_t code) { post(ctx, code, 0); }
 
 // Differences of two 32-bit values, in 64 bits: callers set the options and the shared
 // fields to anything, and a difference of two of them can leave the 32-bit range.
@@ -26,10 +29,10 @@ inline void pressKey(const HookContext& ctx, uint8_t vk) {
 }
 
 inline void pressCtrlKey(const HookContext& ctx, uint8_t vk) {
-  ctx.host.key(protocol::vk::Control, false);
+  ctx.host.key(sys::vk::Control, false);
   ctx.host.key(vk, false);
   ctx.host.key(vk, true);
-  ctx.host.key(protocol::vk::Control, true);
+  ctx.host.key(sys::vk::Control, true);
 }
 
 inline void rememberRightRelease(const HookContext& ctx, Point p) {
@@ -46,9 +49,9 @@ inline bool withinDoubleClickTime(const HookContext& ctx) {
 
 // Synthesises a right-button event that the nested hook call passes on untouched.
 inline void injectRight(const HookContext& ctx, uint32_t flags) {
-  ctx.shared.injectingInput.set(1);
+  ctx.shared.injectingInput.set(Injection::Injecting);
   ctx.host.mouseButton(flags);
-  ctx.shared.injectingInput.set(0);
+  ctx.shared.injectingInput.set(Injection::Off);
 }
 
 // Smart-browsing handling of one mouse event (wheel entry excluded).

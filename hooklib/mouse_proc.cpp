@@ -4,11 +4,13 @@
 #include "hooklib/core_util.h"
 #include "hooklib/hook_core.h"
 #include "hooklib/protocol.h"
+#include "hooklib/system_numbers.h"
 
 namespace pointseek {
 namespace {
 
 using namespace protocol;
+using namespace sys;
 using detail::post;
 using detail::within4;
 
@@ -21,86 +23,88 @@ bool inTipRect(const HookShared& s, Point p) {
 Verdict moveOutside(const HookContext& ctx, Point p) {
   HookShared& s = ctx.shared;
   HookLocal& l = ctx.local;
-  const int32_t freeze = s.freezePointer.get();
-  if (freeze == 1) return Verdict::Swallow;
-  if (freeze != 0) return Verdict::Pass;
+  const PointerFreeze freeze = s.freezePointer.state();
+  if (freeze == PointerFreeze::Frozen) return Verdict::Swallow;
+  if (freeze != PointerFreeze::Off) return Verdict::Pass;
 
   const int32_t sh = s.screenHeight.get();
   const bool inTip = inTipRect(s, p);
-  if (s.inTip.get() == 0 && inTip) {
-    s.inTip.set(1);
+  if (s.inTip == TipHover::Outside && inTip) {
+    s.inTip.set(TipHover::Inside);
     post(ctx, ev::Corner, corner::TipEnter);
-  } else if (s.inTip.get() == 1 && !inTip) {
-    s.inTip.set(0);
+  } else if (s.inTip == TipHover::Inside && !inTip) {
+    s.inTip.set(TipHover::Outside);
     post(ctx, ev::Corner, corner::TipLeave);
   }
 
-  if (s.cornerMode.get() == 0) {
+  if (s.cornerMode == CornerMode::Closed) {
     const bool topLeft = p.x < 2 && p.y < 2;
-    const bool inStart = (topLeft && s.optStartButtonTopBottom.get() == 1) || inTip;
-    if (inStart && s.cornerBlocked.get() == 0) {
-      s.captureState.set(2);
-      s.cornerInBody.set(0);
+    const bool inStart = (topLeft && s.optStartButtonTopBottom == Switch::On) || inTip;
+    if (inStart && s.cornerBlocked == CornerBlock::Free) {
+      s.captureState.set(CaptureState::Corner);
+      s.cornerInBody.set(CornerPointer::OnEdge);
       post(ctx, ev::Corner, topLeft ? corner::EnterTopLeft : corner::Enter);
-    } else if (!inStart && s.captureState.get() == 2) {
-      s.captureState.set(0);
+    } else if (!inStart && s.captureState == CaptureState::Corner) {
+      s.captureState.set(CaptureState::Off);
       post(ctx, ev::Corner, corner::Cancel);
     }
   }
 
-  if (s.cornerMode.get() == 1) {
+  if (s.cornerMode == CornerMode::Open) {
     const int64_t taskbarTop = detail::diff(sh, s.taskbarHeight.get());
-    if (s.cornerInBody.get() == 0) {
+    if (s.cornerInBody == CornerPointer::OnEdge) {
       if (p.x > s.edgeStripWidth.get() && (p.y > taskbarTop || p.y < 28)) {
-        s.cornerMode.set(0);
+        s.cornerMode.set(CornerMode::Closed);
         post(ctx, ev::Corner, corner::Cancel);
       } else if (p.y > 28 && p.y < taskbarTop) {
-        s.cornerInBody.set(1);
+        s.cornerInBody.set(CornerPointer::InBody);
         post(ctx, ev::Corner, corner::MovedIn);
       }
     }
-    if (s.cornerInBody.get() == 1 && p.y > taskbarTop) {
-      s.cornerMode.set(0);
-      s.captureState.set(0);
+    if (s.cornerInBody == CornerPointer::InBody && p.y > taskbarTop) {
+      s.cornerMode.set(CornerMode::Closed);
+      s.captureState.set(CaptureState::Off);
       post(ctx, ev::Corner, corner::Cancel);
     }
   }
 
-  if (s.optRightSelectSearch.get() == 1 && s.rightDragTracking.get() == 1 &&
-      s.rightDragAction.get() == 0) {
+  if (s.optRightSelectSearch == Switch::On && s.rightDragTracking == RightTracking::Tracking &&
+      s.rightDragAction == RightDragAction::Undecided) {
     const Point r = l.rightPress;
     const int64_t dx = detail::diff(p.x, r.x);
     if (detail::absDiff(p.x, r.x) > 6 || detail::absDiff(p.y, r.y) > 6) {
       if (dx > 6) {
         // Turn the drag into a left-button selection starting at the press point; the
         // nested call handles the synthetic press like a real one.
-        s.rightDragAction.set(1);
+        s.rightDragAction.set(RightDragAction::LeftSelection);
         ctx.host.setCursor(r);
-        ctx.host.mouseButton(mouseflag::LeftDown);
+        ctx.host.mouseButton(mouseeventf::LeftDown);
         ctx.host.setCursor(r);
         ctx.host.sleep(50);
-        post(ctx, ev::RightDragStart, 0);
-        post(ctx, ev::RightDragSelect, 0);
+        post(ctx, ev::RightDragStart);
+        post(ctx, ev::RightDragSelect);
       } else {
-        s.rightDragAction.set(10);
+        s.rightDragAction.set(RightDragAction::RightReplay);
         ctx.host.setCursor(r);
-        detail::injectRight(ctx, mouseflag::RightDown);
+        detail::injectRight(ctx, mouseeventf::RightDown);
         ctx.host.setCursor(r);
         ctx.host.sleep(50);
-        post(ctx, ev::RightDragStart, 0);
+        post(ctx, ev::RightDragStart);
       }
     }
   }
 
-  if (s.cornerBlocked.get() == 1 && !(p.x < 100 && (p.y < 26 || p.y > detail::diff(sh, 26))))
-    s.cornerBlocked.set(0);
+  if (s.cornerBlocked == CornerBlock::Blocked &&
+      !(p.x < 100 && (p.y < 26 || p.y > detail::diff(sh, 26))))
+    s.cornerBlocked.set(CornerBlock::Free);
 
-  if (p.y < 30 && s.captureState.get() == 4 && s.rightClickPromptStage.get() == 1) {
-    s.rightClickPromptStage.set(2);
+  if (p.y < 30 && s.captureState == CaptureState::RightClickPrompt &&
+      s.rightClickPromptStage == RightClickPromptStage::Opened) {
+    s.rightClickPromptStage.set(RightClickPromptStage::ReachedTop);
     detail::pressKey(ctx, vk::Escape);
     // The Esc went through the keyboard hook and cancelled the capture there.
-    s.captureState.set(4);
-    post(ctx, ev::RightClickPromptTop, 0);
+    s.captureState.set(CaptureState::RightClickPrompt);
+    post(ctx, ev::RightClickPromptTop);
   }
   return Verdict::Pass;
 }
@@ -109,47 +113,48 @@ Verdict leftPressOutside(const HookContext& ctx, Point p) {
   HookShared& s = ctx.shared;
   HookLocal& l = ctx.local;
   const int32_t sh = s.screenHeight.get();
-  const int32_t cornerMode = s.cornerMode.get();
-  if (cornerMode > 0) {
-    if (p.y > detail::diff(sh, 26) || (s.cornerInBody.get() == 0 && p.y < 26)) {
+  const CornerMode cornerMode = s.cornerMode.state();
+  if (cornerMode > CornerMode::Closed) {
+    if (p.y > detail::diff(sh, 26) || (s.cornerInBody == CornerPointer::OnEdge && p.y < 26)) {
       post(ctx, ev::Corner, corner::Cancel);
-      s.cornerMode.set(0);
-      s.cornerBlocked.set(1);
+      s.cornerMode.set(CornerMode::Closed);
+      s.cornerBlocked.set(CornerBlock::Blocked);
     } else {
-      s.captureState.set(2);
+      s.captureState.set(CaptureState::Corner);
     }
   }
-  if (cornerMode == 0 && p.y > detail::diff(sh, 26)) post(ctx, ev::Corner, corner::Cancel);
+  if (cornerMode == CornerMode::Closed && p.y > detail::diff(sh, 26))
+    post(ctx, ev::Corner, corner::Cancel);
 
-  s.leftDown.set(1);
-  s.leftSelectionFlag.set(within4(p, l.leftPress) ? 1 : 0);
+  s.leftDown.set(ButtonState::Down);
+  s.leftSelectionFlag.set(within4(p, l.leftPress) ? LeftGesture::MaySelect : LeftGesture::Click);
   l.leftPress = p;
 
-  if (p.y > 28 && s.textMode.get() > 0 && s.cornerMode.get() == 0) {
-    s.textMode.set(0);
-    s.rightClickPromptStage.set(0);
-    s.captureState.set(0);
-    post(ctx, ev::TextModeCancel, 0);
+  if (p.y > 28 && s.textMode > TextMode::None && s.cornerMode == CornerMode::Closed) {
+    s.textMode.set(TextMode::None);
+    s.rightClickPromptStage.set(RightClickPromptStage::None);
+    s.captureState.set(CaptureState::Off);
+    post(ctx, ev::TextModeCancel);
   }
   return Verdict::Pass;
 }
 
 Verdict leftReleaseOutside(const HookContext& ctx, Point p) {
   HookShared& s = ctx.shared;
-  post(ctx, ev::LeftButtonUp, 0);
-  s.leftDown.set(0);
-  if (!within4(p, ctx.local.leftPress)) s.leftSelectionFlag.set(1);
+  post(ctx, ev::LeftButtonUp);
+  s.leftDown.set(ButtonState::Up);
+  if (!within4(p, ctx.local.leftPress)) s.leftSelectionFlag.set(LeftGesture::MaySelect);
   return Verdict::Pass;
 }
 
 Verdict rightPressOutside(const HookContext& ctx, Point p) {
   HookShared& s = ctx.shared;
-  s.rightDown.set(1);
-  s.rightDragTracking.set(1);
-  s.rightDragAction.set(0);
-  s.captureState.set(0);
-  s.rightClickPromptStage.set(0);
-  s.leftSelectionFlag.set(0);
+  s.rightDown.set(ButtonState::Down);
+  s.rightDragTracking.set(RightTracking::Tracking);
+  s.rightDragAction.set(RightDragAction::Undecided);
+  s.captureState.set(CaptureState::Off);
+  s.rightClickPromptStage.set(RightClickPromptStage::None);
+  s.leftSelectionFlag.set(LeftGesture::Click);
   ctx.local.rightPress = p;
   post(ctx, ev::RightButtonDown, ctx.host.foreground());
   return Verdict::Swallow;
@@ -158,38 +163,39 @@ Verdict rightPressOutside(const HookContext& ctx, Point p) {
 Verdict rightReleaseOutside(const HookContext& ctx, Point p) {
   HookShared& s = ctx.shared;
   HookLocal& l = ctx.local;
-  const bool tracked = s.rightDragTracking.get() == 1;
-  s.rightDown.set(0);
-  s.rightDragTracking.set(0);
+  const bool tracked = s.rightDragTracking == RightTracking::Tracking;
+  s.rightDown.set(ButtonState::Up);
+  s.rightDragTracking.set(RightTracking::Idle);
   detail::rememberRightRelease(ctx, p);
-  const int32_t action = s.rightDragAction.get();
+  const RightDragAction action = s.rightDragAction.state();
   // A drag that synthesised a button ends as a drag even when it returns to its start:
   // the application holds that button until the synthetic release.
-  const bool synthesisedButtonHeld = tracked && (action == 1 || action == 10);
+  const bool synthesisedButtonHeld = tracked && (action == RightDragAction::LeftSelection ||
+                                                 action == RightDragAction::RightReplay);
 
   if (within4(p, l.rightPress) && !synthesisedButtonHeld) {
-    if (s.optRightClick.get() == 1 && p.y > 30) {
-      s.captureState.set(4);
-      s.rightClickPromptStage.set(1);
-      post(ctx, ev::RightClickPrompt, 0);
+    if (s.optRightClick == Switch::On && p.y > 30) {
+      s.captureState.set(CaptureState::RightClickPrompt);
+      s.rightClickPromptStage.set(RightClickPromptStage::Opened);
+      post(ctx, ev::RightClickPrompt);
     }
-    detail::injectRight(ctx, mouseflag::RightDown);
-    detail::injectRight(ctx, mouseflag::RightUp);
-    post(ctx, ev::RestoreCursor, 0);
-  } else if (action == 1) {
-    const bool recognised = s.optRightSelectSearch.get() == 1;
+    detail::injectRight(ctx, mouseeventf::RightDown);
+    detail::injectRight(ctx, mouseeventf::RightUp);
+    post(ctx, ev::RestoreCursor);
+  } else if (action == RightDragAction::LeftSelection) {
+    const bool recognised = s.optRightSelectSearch == Switch::On;
     if (recognised) l.lastRightRelease = AfterSelection;
     // The selection's left press was given to the application, so its release is owed
     // even when recognition was switched off meanwhile.
-    s.injectingInput.set(1);
-    ctx.host.mouseButton(mouseflag::LeftUp);
-    s.injectingInput.set(0);
+    s.injectingInput.set(Injection::Injecting);
+    ctx.host.mouseButton(mouseeventf::LeftUp);
+    s.injectingInput.set(Injection::Off);
     if (recognised) {
-      post(ctx, ev::RestoreCursor, 0);
+      post(ctx, ev::RestoreCursor);
       post(ctx, ev::RightDragSelectEnd, p.x);
     }
-  } else if (action == 10) {
-    detail::injectRight(ctx, mouseflag::RightUp);
+  } else if (action == RightDragAction::RightReplay) {
+    detail::injectRight(ctx, mouseeventf::RightUp);
   }
   return Verdict::Swallow;
 }
@@ -197,20 +203,21 @@ Verdict rightReleaseOutside(const HookContext& ctx, Point p) {
 Verdict rightButtonOutside(const HookContext& ctx, bool press, Point p) {
   HookShared& s = ctx.shared;
   const bool synthesisedButtonHeld =
-      !press && s.rightDragTracking.get() == 1 &&
-      (s.rightDragAction.get() == 1 || s.rightDragAction.get() == 10);
-  if (s.optRightSelectSearch.get() == 1 && ctx.local.rightPressInDoubleClickTime &&
+      !press && s.rightDragTracking == RightTracking::Tracking &&
+      (s.rightDragAction == RightDragAction::LeftSelection ||
+       s.rightDragAction == RightDragAction::RightReplay);
+  if (s.optRightSelectSearch == Switch::On && ctx.local.rightPressInDoubleClickTime &&
       within4(p, ctx.local.lastRightRelease) && !synthesisedButtonHeld) {
     if (press) return Verdict::Swallow;
     // A release always ends the right-button gesture, also when it ends a press that was
     // tracked as the start of one: otherwise later moves would replay a drag nobody holds.
-    s.rightDown.set(0);
-    s.rightDragTracking.set(0);
+    s.rightDown.set(ButtonState::Up);
+    s.rightDragTracking.set(RightTracking::Idle);
     ctx.host.key(vk::Escape, false);
     ctx.host.sleep(50);
     ctx.host.key(vk::Escape, true);
     ctx.host.sleep(50);
-    post(ctx, ev::RightDoubleClick, 0);
+    post(ctx, ev::RightDoubleClick);
     return Verdict::Swallow;
   }
   return press ? rightPressOutside(ctx, p) : rightReleaseOutside(ctx, p);
@@ -219,12 +226,12 @@ Verdict rightButtonOutside(const HookContext& ctx, bool press, Point p) {
 Verdict middleOutside(const HookContext& ctx, bool press, Point p) {
   HookShared& s = ctx.shared;
   if (!press && ctx.local.appHoldsMiddle) return Verdict::Pass;
-  if (s.optLeftSelectMiddleClick.get() == 1 && s.textMode.get() == 1 &&
-      s.selectionPending.get() == 1 && p.y > 28) {
+  if (s.optLeftSelectMiddleClick == Switch::On && s.textMode == TextMode::PageSelection &&
+      s.selectionPending == PageSelection::Pending && p.y > 28) {
     if (press) return Verdict::Swallow;
-    post(ctx, ev::SelectionMiddleClick, 0);
-    s.selectionPending.set(0);
-    s.textMode.set(0);
+    post(ctx, ev::SelectionMiddleClick);
+    s.selectionPending.set(PageSelection::None);
+    s.textMode.set(TextMode::None);
     return Verdict::Swallow;
   }
   return Verdict::Pass;
@@ -234,12 +241,12 @@ Verdict middleOutside(const HookContext& ctx, bool press, Point p) {
 bool releaseOwedToApplication(const HookContext& ctx, uint32_t m) {
   HookShared& s = ctx.shared;
   const HookLocal& l = ctx.local;
-  if (m == msg::LButtonUp && l.appHoldsLeft) {
-    s.leftDown.set(0);
+  if (m == wm::LButtonUp && l.appHoldsLeft) {
+    s.leftDown.set(ButtonState::Up);
     return true;
   }
-  if (m == msg::MButtonUp && l.appHoldsMiddle) {
-    s.middleDown.set(0);
+  if (m == wm::MButtonUp && l.appHoldsMiddle) {
+    s.middleDown.set(ButtonState::Up);
     return true;
   }
   return false;
@@ -247,30 +254,30 @@ bool releaseOwedToApplication(const HookContext& ctx, uint32_t m) {
 
 Verdict dispatch(const HookContext& ctx, uint32_t m, Point p, uint32_t mouseData) {
   HookShared& s = ctx.shared;
-  const bool right = m == msg::RButtonDown || m == msg::RButtonUp;
+  const bool right = m == wm::RButtonDown || m == wm::RButtonUp;
   // The library's own right-button events pass untouched in every mode.
-  if (right && s.injectingInput.get() == 1) return Verdict::Pass;
+  if (right && s.injectingInput == Injection::Injecting) return Verdict::Pass;
   // Decided at the press, so that a press held past the double-click time keeps its kind.
-  if (m == msg::RButtonDown)
+  if (m == wm::RButtonDown)
     ctx.local.rightPressInDoubleClickTime = detail::withinDoubleClickTime(ctx);
   const int32_t wheelDelta = static_cast<int16_t>(mouseData >> 16);
 
-  if (s.smartBrowsing.get() > 0) {
+  if (s.smartBrowsing > SmartMode::Off) {
     // A right gesture begun before smart browsing started still owns its release.
-    if (m == msg::RButtonUp && s.rightDragTracking.get() == 1)
+    if (m == wm::RButtonUp && s.rightDragTracking == RightTracking::Tracking)
       return rightButtonOutside(ctx, false, p);
     if (releaseOwedToApplication(ctx, m)) return Verdict::Pass;
     return detail::smartMouse(ctx, m, p, wheelDelta);
   }
   switch (m) {
-    case msg::MouseWheel: detail::smartWheelEntry(ctx, p, wheelDelta); return Verdict::Pass;
-    case msg::MouseMove: return moveOutside(ctx, p);
-    case msg::LButtonDown: return leftPressOutside(ctx, p);
-    case msg::LButtonUp: return leftReleaseOutside(ctx, p);
-    case msg::RButtonDown: return rightButtonOutside(ctx, true, p);
-    case msg::RButtonUp: return rightButtonOutside(ctx, false, p);
-    case msg::MButtonDown: return middleOutside(ctx, true, p);
-    case msg::MButtonUp: return middleOutside(ctx, false, p);
+    case wm::MouseWheel: detail::smartWheelEntry(ctx, p, wheelDelta); return Verdict::Pass;
+    case wm::MouseMove: return moveOutside(ctx, p);
+    case wm::LButtonDown: return leftPressOutside(ctx, p);
+    case wm::LButtonUp: return leftReleaseOutside(ctx, p);
+    case wm::RButtonDown: return rightButtonOutside(ctx, true, p);
+    case wm::RButtonUp: return rightButtonOutside(ctx, false, p);
+    case wm::MButtonDown: return middleOutside(ctx, true, p);
+    case wm::MButtonUp: return middleOutside(ctx, false, p);
     default: return Verdict::Pass;
   }
 }
@@ -278,10 +285,10 @@ Verdict dispatch(const HookContext& ctx, uint32_t m, Point p, uint32_t mouseData
 void trackApplicationButtons(HookLocal& l, uint32_t m, Verdict v) {
   if (v != Verdict::Pass) return;
   switch (m) {
-    case msg::LButtonDown: l.appHoldsLeft = true; break;
-    case msg::LButtonUp: l.appHoldsLeft = false; break;
-    case msg::MButtonDown: l.appHoldsMiddle = true; break;
-    case msg::MButtonUp: l.appHoldsMiddle = false; break;
+    case wm::LButtonDown: l.appHoldsLeft = true; break;
+    case wm::LButtonUp: l.appHoldsLeft = false; break;
+    case wm::MButtonDown: l.appHoldsMiddle = true; break;
+    case wm::MButtonUp: l.appHoldsMiddle = false; break;
     default: break;
   }
 }
@@ -289,17 +296,17 @@ void trackApplicationButtons(HookLocal& l, uint32_t m, Verdict v) {
 // Index of the button a press or release message is about, or -1.
 int buttonIndex(uint32_t m) {
   switch (m) {
-    case msg::LButtonDown:
-    case msg::LButtonUp: return 0;
-    case msg::RButtonDown:
-    case msg::RButtonUp: return 1;
-    case msg::MButtonDown:
-    case msg::MButtonUp: return 2;
+    case wm::LButtonDown:
+    case wm::LButtonUp: return 0;
+    case wm::RButtonDown:
+    case wm::RButtonUp: return 1;
+    case wm::MButtonDown:
+    case wm::MButtonUp: return 2;
     default: return -1;
   }
 }
 
-bool isRelease(uint32_t m) { return m == msg::LButtonUp || m == msg::RButtonUp || m == msg::MButtonUp; }
+bool isRelease(uint32_t m) { return m == wm::LButtonUp || m == wm::RButtonUp || m == wm::MButtonUp; }
 
 // A release whose press the recogniser never saw (the button went down before the hooks
 // were installed, or after they were removed) goes on untouched: the press reached
@@ -315,9 +322,9 @@ bool releaseOfUnseenPress(const HookContext& ctx, uint32_t m) {
   }
   const bool seen = l.pressSeen[b];
   l.pressSeen[b] = false;
-  if (seen || (b == 1 && s.injectingInput.get() == 1)) return false;
-  SharedInt* down[] = {&s.leftDown, &s.rightDown, &s.middleDown};
-  down[b]->set(0);
+  if (seen || (b == 1 && s.injectingInput == Injection::Injecting)) return false;
+  SharedState<ButtonState>* down[] = {&s.leftDown, &s.rightDown, &s.middleDown};
+  down[b]->set(ButtonState::Up);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "hooklib/core_util.h"
 #include "hooklib/hook_core.h"
 #include "hooklib/protocol.h"
+#include "hooklib/system_numbers.h"
 #include "hooklib/window_classes.h"
 
 namespace pointseek {
@@ -12,9 +13,10 @@ namespace pointseek {
 void messageProc(const HookContext& ctx, int code, WindowId target, uint32_t message,
                  uint32_t lParam) {
   using namespace protocol;
+  using namespace sys;
   using detail::post;
   if (code < 0) return;
-  if (message != msg::LButtonDown && message != msg::LButtonUp && message != msg::LButtonDblClk)
+  if (message != wm::LButtonDown && message != wm::LButtonUp && message != wm::LButtonDblClk)
     return;
   HookShared& s = ctx.shared;
   const int32_t x = static_cast<int32_t>(lParam & 0xFFFF);
@@ -22,28 +24,28 @@ void messageProc(const HookContext& ctx, int code, WindowId target, uint32_t mes
   const char* cls = readClass(ctx, target);
   const int kind = contentKind(cls);  // before any parent lookup reuses the buffer
 
-  if (message == msg::LButtonDown && kind != NotContent) {
+  if (message == wm::LButtonDown && kind != NotContent) {
     s.pageLeftDownX.set(x);
     s.pageLeftDownY.set(y);
   }
-  if (s.optLeftClickSearchbox.get() == 1 && message == msg::LButtonUp &&
+  if (s.optLeftClickSearchbox == Switch::On && message == wm::LButtonUp &&
       isAddressBox(ctx, target, cls)) {
-    post(ctx, ev::AddressBoxClicked, 0);
+    post(ctx, ev::AddressBoxClicked);
     post(ctx, ev::AddressBoxWindow, target);
-    s.addressBoxClicked.set(1);
+    s.addressBoxClicked.set(AddressBoxClick::Clicked);
   }
-  if (s.optLeftSelectText.get() != 1 || kind == NotContent) return;
+  if (s.optLeftSelectText != Switch::On || kind == NotContent) return;
   const bool selected =
-      message == msg::LButtonDblClk ||
-      (message == msg::LButtonUp && (detail::absDiff(x, s.pageLeftDownX.get()) > 4 ||
+      message == wm::LButtonDblClk ||
+      (message == wm::LButtonUp && (detail::absDiff(x, s.pageLeftDownX.get()) > 4 ||
                                      detail::absDiff(y, s.pageLeftDownY.get()) > 4));
-  if (message == msg::LButtonUp && !selected) {
+  if (message == wm::LButtonUp && !selected) {
     post(ctx, ev::PageClickWindow, target);
     post(ctx, ev::PageClicked, kind);
   } else if (selected) {
-    post(ctx, ev::PageTextSelected, 0);
-    s.textMode.set(1);
-    s.selectionPending.set(1);
+    post(ctx, ev::PageTextSelected);
+    s.textMode.set(TextMode::PageSelection);
+    s.selectionPending.set(PageSelection::Pending);
   }
 }
 

@@ -4,9 +4,15 @@
 
 #include <cstdint>
 
+#include "hooklib/system_numbers.h"
+
 namespace pointseek::protocol {
 
 inline constexpr uint32_t HookEventMessage = 9024;
+
+// InstallHook results: every command but Unhook, Hook and LastInputSeen returns Done.
+inline constexpr int Done = 1;
+inline constexpr int Failed = 0;  // Hook: a hook could not be installed
 
 // InstallHook types
 namespace cmd {
@@ -25,11 +31,17 @@ namespace sub {
 inline constexpr int CornerReset = 0;
 inline constexpr int CornerConfirm = 1;
 inline constexpr int EnterSmartBrowse = 103;
-inline constexpr int AddressBoxMode = 5200;
+inline constexpr int AddressBoxMode = 5200;  // b: an addressbox code
 inline constexpr int CaptureReset = 5202;
 inline constexpr int RightClickPromptMode = 5300;
 inline constexpr int EnterSmartBrowseAtCursor = 1;
 }  // namespace sub
+
+// Third argument of AddressBoxMode
+namespace addressbox {
+inline constexpr int Forget = 0;  // the click is used: addressBoxClicked = 0
+inline constexpr int Enter = 1;   // the address-box text mode
+}  // namespace addressbox
 
 // Option ids of SetOption
 namespace opt {
@@ -97,6 +109,20 @@ inline constexpr int PageClickWindow = 6001;        // content window
 inline constexpr int PageClicked = 6010;            // content kind
 }  // namespace ev
 
+// lParam of the smart-browsing button events (SmartLeftButton, SmartRightButton,
+// SmartMiddleButton)
+namespace button {
+inline constexpr int Released = 0;  // also every pointer move with the left button held
+inline constexpr int Pressed = 1;
+}  // namespace button
+
+// lParam of ev::PageClicked: the kind of page-content window
+namespace content {
+inline constexpr int InternetExplorer = 0;  // "Internet Explorer_Server"
+inline constexpr int Chrome = 1;            // "Chrome_RenderWidgetHostHWND"
+inline constexpr int Maxthon = 3;           // "Maxthon3Cls_WebViewHost"
+}  // namespace content
+
 // lParam values of ev::Corner
 namespace corner {
 inline constexpr int Cancel = 0;
@@ -111,47 +137,9 @@ inline constexpr int SmartRequest = 103;
 inline constexpr int AddressTyping = 2000;
 }  // namespace corner
 
-// Window messages, virtual keys and input flags the library speaks.
-namespace msg {
-inline constexpr uint32_t KeyDown = 256;
-inline constexpr uint32_t KeyUp = 257;
-inline constexpr uint32_t SysKeyDown = 260;
-inline constexpr uint32_t SysKeyUp = 261;
-inline constexpr uint32_t HScroll = 276;
-inline constexpr uint32_t MouseMove = 512;
-inline constexpr uint32_t LButtonDown = 513;
-inline constexpr uint32_t LButtonUp = 514;
-inline constexpr uint32_t LButtonDblClk = 515;
-inline constexpr uint32_t RButtonDown = 516;
-inline constexpr uint32_t RButtonUp = 517;
-inline constexpr uint32_t MButtonDown = 519;
-inline constexpr uint32_t MButtonUp = 520;
-inline constexpr uint32_t MouseWheel = 522;
-}  // namespace msg
-
-namespace mouseflag {
-inline constexpr uint32_t LeftDown = 2;
-inline constexpr uint32_t LeftUp = 4;
-inline constexpr uint32_t RightDown = 8;
-inline constexpr uint32_t RightUp = 16;
-}  // namespace mouseflag
-
-namespace vk {
-inline constexpr uint8_t Back = 8;
-inline constexpr uint8_t Return = 13;
-inline constexpr uint8_t Control = 17;
-inline constexpr uint8_t Escape = 27;
-inline constexpr uint8_t Space = 32;
-inline constexpr uint8_t Prior = 33;
-inline constexpr uint8_t Next = 34;
-inline constexpr uint8_t End = 35;
-inline constexpr uint8_t Home = 36;
-inline constexpr uint8_t Left = 37;
-inline constexpr uint8_t Right = 39;
-inline constexpr uint8_t F5 = 116;
-}  // namespace vk
-
-inline constexpr int SbLineLeft = 0;
-inline constexpr int SbLineRight = 1;
+// The system's numbers under the names the library's callers have used for them.
+namespace msg = sys::wm;
+namespace vk = sys::vk;
+namespace mouseflag = sys::mouseeventf;
 
 }  // namespace pointseek::protocol

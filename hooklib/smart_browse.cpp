@@ -4,24 +4,26 @@
 
 #include "hooklib/core_util.h"
 #include "hooklib/protocol.h"
+#include "hooklib/system_numbers.h"
 #include "hooklib/window_classes.h"
 
 namespace pointseek::detail {
 namespace {
 
 using namespace protocol;
+using namespace sys;
 
 constexpr int32_t WheelUp = 120;  // the only delta that counts as upward
 
 void endSmartBrowsing(const HookContext& ctx) {
-  post(ctx, ev::SmartExit, 0);
-  ctx.shared.smartBrowsing.set(0);
-  ctx.shared.captureState.set(0);
+  post(ctx, ev::SmartExit);
+  ctx.shared.smartBrowsing.set(SmartMode::Off);
+  ctx.shared.captureState.set(CaptureState::Off);
 }
 
 void setDirection(const HookContext& ctx, bool up) {
-  ctx.shared.smartDirectionUp.set(up ? 1 : 0);
-  post(ctx, up ? ev::SmartDirectionUp : ev::SmartDirectionDown, 0);
+  ctx.shared.smartDirectionUp.set(up ? PageDirection::Up : PageDirection::Down);
+  post(ctx, up ? ev::SmartDirectionUp : ev::SmartDirectionDown);
 }
 
 Verdict moveWithoutButton(const HookContext& ctx, Point p) {
@@ -31,26 +33,27 @@ Verdict moveWithoutButton(const HookContext& ctx, Point p) {
   const Point a = l.smartAnchor;
   const bool beyondShort = absDiff(p.x, a.x) > shortTol || absDiff(p.y, a.y) > shortTol;
 
-  if (s.optExitSmartBrowser.get() == 0 && beyondShort) endSmartBrowsing(ctx);
-  if (s.optClickLinkExitSmartBrowser.get() == 0 && s.linkExitArmed.get() == 1 && beyondShort) {
+  if (s.optExitSmartBrowser == SmartExitRule::AnyMove && beyondShort) endSmartBrowsing(ctx);
+  if (s.optClickLinkExitSmartBrowser == LinkExitRule::AnyMove &&
+      s.linkExitArmed == LinkExitArm::Armed && beyondShort) {
     endSmartBrowsing(ctx);
     return Verdict::Pass;
   }
-  if (s.optExitSmartBrowser.get() == 1) {
+  if (s.optExitSmartBrowser == SmartExitRule::PageSteps) {
     const Point st = l.smartStep;
     if (absDiff(p.x, st.x) > shortTol || absDiff(p.y, a.y) > s.optLong.get()) {
       endSmartBrowsing(ctx);
       return Verdict::Pass;
     }
     if (diff(st.y, p.y) > 10) {
-      post(ctx, ev::SmartDirectionUp, 0);
-      s.smartDirectionUp.set(1);
-      s.smartActed.set(1);
+      post(ctx, ev::SmartDirectionUp);
+      s.smartDirectionUp.set(PageDirection::Up);
+      s.smartActed.set(SmartActivity::Acted);
       l.smartStep = p;
     } else if (diff(p.y, st.y) > 10) {
-      post(ctx, ev::SmartDirectionDown, 0);
-      s.smartDirectionUp.set(0);
-      s.smartActed.set(1);
+      post(ctx, ev::SmartDirectionDown);
+      s.smartDirectionUp.set(PageDirection::Down);
+      s.smartActed.set(SmartActivity::Acted);
       l.smartStep = p;
     }
   }
@@ -60,8 +63,8 @@ Verdict moveWithoutButton(const HookContext& ctx, Point p) {
 void scrollSideways(const HookContext& ctx, bool left) {
   const WindowId target = ctx.shared.scrollTargetWindow.window();
   const char* cls = readClass(ctx, target);
-  if (contentKind(cls) == 0) {
-    ctx.host.postMessage(target, msg::HScroll, left ? SbLineLeft : SbLineRight, 0);
+  if (contentKind(cls) == content::InternetExplorer) {
+    ctx.host.postMessage(target, wm::HScroll, left ? sb::LineLeft : sb::LineRight, 0);
   } else {
     pressKey(ctx, left ? vk::Left : vk::Right);
   }
@@ -74,26 +77,26 @@ Verdict moveWithLeftHeld(const HookContext& ctx, Point p) {
   bool stepped = true;
   if (diff(d.y, p.y) > 20) {
     pressCtrlKey(ctx, vk::Home);
-    s.smartDragState.set(1);
-    post(ctx, ev::SmartJumpTop, 0);
+    s.smartDragState.set(SmartDragStep::JumpedTop);
+    post(ctx, ev::SmartJumpTop);
   } else if (diff(p.y, d.y) > 20) {
     pressCtrlKey(ctx, vk::End);
-    s.smartDragState.set(2);
-    post(ctx, ev::SmartJumpEnd, 0);
+    s.smartDragState.set(SmartDragStep::JumpedEnd);
+    post(ctx, ev::SmartJumpEnd);
   } else if (diff(d.x, p.x) > 20) {
-    s.smartDragState.set(3);
+    s.smartDragState.set(SmartDragStep::ScrolledLeft);
     scrollSideways(ctx, true);
   } else if (diff(p.x, d.x) > 20) {
-    s.smartDragState.set(4);
+    s.smartDragState.set(SmartDragStep::ScrolledRight);
     scrollSideways(ctx, false);
   } else {
     stepped = false;
   }
   if (stepped) l.smartDragRef = p;
   // Any movement with the button down cancels the tray program's hold timers.
-  post(ctx, ev::SmartLeftButton, 0);
-  post(ctx, ev::SmartRightButton, 0);
-  post(ctx, ev::SmartMiddleButton, 0);
+  post(ctx, ev::SmartLeftButton, button::Released);
+  post(ctx, ev::SmartRightButton, button::Released);
+  post(ctx, ev::SmartMiddleButton, button::Released);
   return Verdict::Pass;
 }
 
@@ -102,89 +105,90 @@ Verdict wheel(const HookContext& ctx, Point p, int32_t delta) {
   ctx.local.smartAnchor = p;
   ctx.local.smartStep = p;
   if (delta == WheelUp) {
-    s.lastWheelDown.set(0);
-    s.smartActed.set(0);
-    post(ctx, ev::SmartEnteredWheelUp, 0);
+    s.lastWheelDown.set(WheelDirection::Up);
+    s.smartActed.set(SmartActivity::Fresh);
+    post(ctx, ev::SmartEnteredWheelUp);
   } else {
-    s.lastWheelDown.set(1);
-    s.smartActed.set(1);
-    post(ctx, ev::SmartDirectionDown, 0);
-    s.captureState.set(0);
+    s.lastWheelDown.set(WheelDirection::Down);
+    s.smartActed.set(SmartActivity::Acted);
+    post(ctx, ev::SmartDirectionDown);
+    s.captureState.set(CaptureState::Off);
   }
-  s.smartDirectionUp.set(0);
-  s.linkExitArmed.set(0);
+  s.smartDirectionUp.set(PageDirection::Down);
+  s.linkExitArmed.set(LinkExitArm::Disarmed);
   return Verdict::Pass;
 }
 
 void leftRelease(const HookContext& ctx, Point p) {
   HookShared& s = ctx.shared;
   HookLocal& l = ctx.local;
-  s.leftDown.set(0);
+  s.leftDown.set(ButtonState::Up);
   const bool variantA = isScrollVariantA(readClass(ctx, s.scrollTargetWindow.window()));
-  const int32_t dragState = s.smartDragState.get();
+  const SmartDragStep step = s.smartDragState.state();
   if (within4(p, l.leftPress)) {
-    const int32_t up = s.smartDirectionUp.get();
-    if (up == 1) {
+    const PageDirection direction = s.smartDirectionUp.state();
+    if (direction == PageDirection::Up) {
       pressKey(ctx, vk::Prior);
-      if (!variantA) post(ctx, ev::SmartDirectionUp, 0);
-    } else if (up == 0) {
+      if (!variantA) post(ctx, ev::SmartDirectionUp);
+    } else if (direction == PageDirection::Down) {
       pressKey(ctx, vk::Next);
-      if (!variantA) post(ctx, ev::SmartDirectionDown, 0);
+      if (!variantA) post(ctx, ev::SmartDirectionDown);
     }
-  } else if (dragState > 0) {
+  } else if (step > SmartDragStep::None) {
     if (variantA) {
-      if (dragState == 1) {
+      if (step == SmartDragStep::JumpedTop) {
         setDirection(ctx, false);
       } else {
-        s.smartDirectionUp.set(1);
-        post(ctx, ev::SmartDirectionUpAlt, 0);
+        s.smartDirectionUp.set(PageDirection::Up);
+        post(ctx, ev::SmartDirectionUpAlt);
       }
     } else {
-      setDirection(ctx, dragState == 2);
-      if (dragState == 3) pressKey(ctx, vk::F5);
-      else if (dragState == 4) pressKey(ctx, vk::Escape);
+      setDirection(ctx, step == SmartDragStep::JumpedEnd);
+      if (step == SmartDragStep::ScrolledLeft) pressKey(ctx, vk::F5);
+      else if (step == SmartDragStep::ScrolledRight) pressKey(ctx, vk::Escape);
     }
   }
   // The next left release consumes the last drag step, whatever that release was.
-  s.smartDragState.set(0);
+  s.smartDragState.set(SmartDragStep::None);
   l.smartAnchor = p;
   l.smartStep = p;
-  s.smartActed.set(1);
-  post(ctx, ev::SmartLeftButton, 0);
+  s.smartActed.set(SmartActivity::Acted);
+  post(ctx, ev::SmartLeftButton, button::Released);
 }
 
 void rightRelease(const HookContext& ctx, Point p) {
   HookShared& s = ctx.shared;
   HookLocal& l = ctx.local;
-  s.rightDown.set(0);
+  s.rightDown.set(ButtonState::Up);
   rememberRightRelease(ctx, p);
   if (within4(p, l.rightPress)) {
-    if (s.smartRightHeld.get() == 1) {
-      post(ctx, ev::SmartRightClickHeld, 0);
-      s.smartRightHeld.set(0);
-    } else if (s.lastWheelDown.get() == 0 && s.smartActed.get() == 0) {
-      s.captureState.set(0);
-      post(ctx, ev::SmartRightClickFresh, 0);
+    if (s.smartRightHeld == RightHold::Held) {
+      post(ctx, ev::SmartRightClickHeld);
+      s.smartRightHeld.set(RightHold::None);
+    } else if (s.lastWheelDown == WheelDirection::Up && s.smartActed == SmartActivity::Fresh) {
+      s.captureState.set(CaptureState::Off);
+      post(ctx, ev::SmartRightClickFresh);
       setDirection(ctx, false);
     } else {
-      post(ctx, ev::SmartRightClick, 0);
+      post(ctx, ev::SmartRightClick);
     }
   } else {
     l.smartAnchor = p;
   }
-  post(ctx, ev::SmartRightButton, 0);
-  s.smartActed.set(1);
-  s.linkExitArmed.set(0);
+  post(ctx, ev::SmartRightButton, button::Released);
+  s.smartActed.set(SmartActivity::Acted);
+  s.linkExitArmed.set(LinkExitArm::Disarmed);
 }
 
 void middleRelease(const HookContext& ctx) {
   HookShared& s = ctx.shared;
-  s.middleDown.set(0);
-  const int32_t down = s.lastWheelDown.get();
-  if (down == 0 && s.smartActed.get() == 0) post(ctx, ev::SmartMiddleClickFresh, 0);
-  else post(ctx, ev::SmartMiddleClick, down);
-  post(ctx, ev::SmartMiddleButton, 0);
-  s.smartActed.set(1);
+  s.middleDown.set(ButtonState::Up);
+  if (s.lastWheelDown == WheelDirection::Up && s.smartActed == SmartActivity::Fresh)
+    post(ctx, ev::SmartMiddleClickFresh);
+  else
+    post(ctx, ev::SmartMiddleClick, s.lastWheelDown.get());  // the number the record holds
+  post(ctx, ev::SmartMiddleButton, button::Released);
+  s.smartActed.set(SmartActivity::Acted);
 }
 
 }  // namespace
@@ -193,23 +197,23 @@ void smartWheelEntry(const HookContext& ctx, Point p, int32_t delta) {
   HookShared& s = ctx.shared;
   ctx.local.smartAnchor = p;
   ctx.local.smartStep = p;
-  const int32_t mode = s.optSmartBrowser.get();
-  if (mode == 0) {
+  const SmartEntry entry = s.optSmartBrowser.state();
+  if (entry == SmartEntry::AnyWindow) {
     post(ctx, ev::Corner, corner::SmartEntered);
-    s.smartBrowsing.set(1);
-    s.smartDirectionUp.set(0);
+    s.smartBrowsing.set(SmartMode::Browsing);
+    s.smartDirectionUp.set(PageDirection::Down);
     if (delta == WheelUp) {
-      s.lastWheelDown.set(0);
-      post(ctx, ev::SmartEnteredWheelUp, 0);
+      s.lastWheelDown.set(WheelDirection::Up);
+      post(ctx, ev::SmartEnteredWheelUp);
     } else {
-      s.lastWheelDown.set(1);
-      post(ctx, ev::SmartDirectionDown, 0);
+      s.lastWheelDown.set(WheelDirection::Down);
+      post(ctx, ev::SmartDirectionDown);
     }
-    s.smartActed.set(0);
-  } else if (mode == 1) {
+    s.smartActed.set(SmartActivity::Fresh);
+  } else if (entry == SmartEntry::AskTrayProgram) {
     post(ctx, ev::Corner, corner::SmartRequest);
-    s.lastWheelDown.set(delta == WheelUp ? 0 : 1);
-    s.smartActed.set(0);
+    s.lastWheelDown.set(delta == WheelUp ? WheelDirection::Up : WheelDirection::Down);
+    s.smartActed.set(SmartActivity::Fresh);
   }
 }
 
@@ -217,29 +221,30 @@ Verdict smartMouse(const HookContext& ctx, uint32_t m, Point p, int32_t wheelDel
   HookShared& s = ctx.shared;
   HookLocal& l = ctx.local;
   switch (m) {
-    case msg::MouseMove:
-      if (s.leftDown.get() == 1) return moveWithLeftHeld(ctx, p);
-      if (s.rightDown.get() == 1 || s.middleDown.get() == 1) return Verdict::Pass;
+    case wm::MouseMove:
+      if (s.leftDown == ButtonState::Down) return moveWithLeftHeld(ctx, p);
+      if (s.rightDown == ButtonState::Down || s.middleDown == ButtonState::Down)
+        return Verdict::Pass;
       return moveWithoutButton(ctx, p);
-    case msg::MouseWheel: return wheel(ctx, p, wheelDelta);
-    case msg::LButtonDown:
-      s.leftDown.set(1);
+    case wm::MouseWheel: return wheel(ctx, p, wheelDelta);
+    case wm::LButtonDown:
+      s.leftDown.set(ButtonState::Down);
       l.leftPress = p;
       l.smartDragRef = p;
-      post(ctx, ev::SmartLeftButton, 1);
+      post(ctx, ev::SmartLeftButton, button::Pressed);
       return Verdict::Swallow;
-    case msg::LButtonUp: leftRelease(ctx, p); return Verdict::Swallow;
-    case msg::RButtonDown:
-      s.rightDown.set(1);
+    case wm::LButtonUp: leftRelease(ctx, p); return Verdict::Swallow;
+    case wm::RButtonDown:
+      s.rightDown.set(ButtonState::Down);
       l.rightPress = p;
-      post(ctx, ev::SmartRightButton, 1);
+      post(ctx, ev::SmartRightButton, button::Pressed);
       return Verdict::Swallow;
-    case msg::RButtonUp: rightRelease(ctx, p); return Verdict::Swallow;
-    case msg::MButtonDown:
-      s.middleDown.set(1);
-      post(ctx, ev::SmartMiddleButton, 1);
+    case wm::RButtonUp: rightRelease(ctx, p); return Verdict::Swallow;
+    case wm::MButtonDown:
+      s.middleDown.set(ButtonState::Down);
+      post(ctx, ev::SmartMiddleButton, button::Pressed);
       return Verdict::Swallow;
-    case msg::MButtonUp: middleRelease(ctx); return Verdict::Swallow;
+    case wm::MButtonUp: middleRelease(ctx); return Verdict::Swallow;
     default: return Verdict::Pass;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "hooklib/protocol.h"
+
 namespace pointseek {
 namespace {
 
@@ -20,9 +22,9 @@ const char* readClass(const HookContext& ctx, WindowId w) {
 }
 
 int contentKind(const char* cls) {
-  if (same(cls, IeServer)) return 0;
-  if (same(cls, ChromeRender)) return 1;
-  if (same(cls, MaxthonView)) return 3;
+  if (same(cls, IeServer)) return protocol::content::InternetExplorer;
+  if (same(cls, ChromeRender)) return protocol::content::Chrome;
+  if (same(cls, MaxthonView)) return protocol::content::Maxthon;
   return NotContent;
 }
 

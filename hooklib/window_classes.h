@@ -12,7 +12,7 @@ inline constexpr int NotContent = -1;
 // still holds from an earlier window.
 const char* readClass(const HookContext& ctx, WindowId w);
 
-// Kind number of a page-content class (0, 1 or 3), or NotContent.
+// Kind of a page-content class (a protocol::content code), or NotContent.
 int contentKind(const char* cls);
 
 // Address or search box: the window's own class decides, or for "Edit" and

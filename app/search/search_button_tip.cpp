@@ -1,11 +1,11 @@
 #include "app/search/search_button_tip.h"
 
+#include "hooklib/system_numbers.h"
 #include "resources/resource_ids.h"
 
 namespace pointseek {
 
 namespace {
-constexpr uint8_t VkLeftWindows = 0x5B;
 constexpr ui::Color Blue{0, 0, 255};
 }  // namespace
 
@@ -19,7 +19,7 @@ bool CSearchButtonTip::onInitDialog() {
   m_cyScreen = screen.cy;
   m_nProvider = 1;
   m_bShowCompany = 0;
-  m_nCorner = 1;
+  m_nCorner = tip_corner::BottomLeft;
   m_bShown = 1;
   showWindow(ui::Show::Hide);
   return true;
@@ -34,7 +34,7 @@ void CSearchButtonTip::PlaceTip() {
     showWindow(ui::Show::Hide);
     m_bShown = 0;
   } else {
-    const int32_t y = m_nCorner == 1 ? m_cyScreen - m_cyTip : 0;
+    const int32_t y = m_nCorner == tip_corner::BottomLeft ? m_cyScreen - m_cyTip : 0;
     setWindowPos(ui::ZOrder::Topmost, {0, y, m_cxTip, y + m_cyTip}, ui::swp::NoActivate);
     showWindow(ui::Show::ShowNoActivate);
     m_bShown = 1;
@@ -83,8 +83,8 @@ bool CSearchButtonTip::preTranslateMessage(const ui::Message& m) {
   if (m.message == ui::wm::LButtonDown) return true;
   if (m.message == ui::wm::LButtonUp) {
     // The tip covers the start button, so a click on it opens the start menu.
-    platform_.input.key(VkLeftWindows, false);
-    platform_.input.key(VkLeftWindows, true);
+    platform_.input.key(sys::vk::LWin, false);
+    platform_.input.key(sys::vk::LWin, true);
     return true;
   }
   return Dialog::preTranslateMessage(m);

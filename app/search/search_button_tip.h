@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/gestures/popup_roles.h"
 #include "app/ui/dialog.h"
 #include "app/ui/platform.h"
 
@@ -12,9 +13,18 @@ namespace pointseek {
 // Provider 0's navigation portal, as the tip names it.
 inline constexpr const char* PortalName = "bdnavi";
 
-class CSearchButtonTip : public ui::Dialog {
+class CSearchButtonTip : public ui::Dialog, public CornerTip {
  public:
   explicit CSearchButtonTip(ui::Platform& platform);
+
+  // The corner navigation's role.
+  bool isShown() const override { return m_bShown == 1; }
+  void hide() override { showWindow(ui::Show::Hide); }
+  void place() override { PlaceTip(); }
+  void placeIn(int32_t corner) override {
+    m_nCorner = corner;
+    PlaceTip();
+  }
 
   // Shows the tip in its corner, unless a window that reaches the bottom of the screen
   // (a full-screen one) is in front; then hides it.

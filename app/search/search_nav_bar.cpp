@@ -1,6 +1,7 @@
 #include "app/search/search_nav_bar.h"
 
-#include "app/events/key_sequences.h"
+#include "app/desktop/key_sequences.h"
+#include "hooklib/protocol.h"
 #include "resources/resource_ids.h"
 
 namespace pointseek {
@@ -15,7 +16,6 @@ constexpr ui::Color Grey{204, 204, 204};
 constexpr int32_t TopStrip = 30;    // the bar expands while the pointer is above this
 constexpr int32_t ButtonBand = 28;  // buttons take the pointer above this
 constexpr int32_t HintLine = 32;
-constexpr uint8_t VkControl = 0x11;
 
 struct HintPiece {
   int32_t x;
@@ -23,7 +23,7 @@ struct HintPiece {
   const char* text;
 };
 
-// The hint of each mode, in three pieces. The spaces are part of the texts: ideographic
+// The hint of each mode from CapturedText to CornerNavigation, in three pieces. The spaces are part of the texts: ideographic
 // spaces at the starts and between brackets of modes 1 and 3, ASCII ones in modes 2 and 4.
 constexpr HintPiece Hints[4][3] = {
     {{10, false, "提示："},
@@ -145,19 +145,19 @@ bool CSearchNavBar::preTranslateMessage(const ui::Message& m) {
       const int k = x > 300 && y < ButtonBand ? hitButton(x, true) : 0;
       if (k == 0) return Dialog::preTranslateMessage(m);
       m_nCurButton = k;
-      if (m_nMode == 4 || m_nMode == 0) {
+      if (m_nMode == bar_mode::CornerNavigation || m_nMode == bar_mode::Closed) {
         readBox();
         if (!m_strSearchText.empty()) OpenOrSearch(m_strSearchText);
       }
-      if (m_nMode == 1) {
+      if (m_nMode == bar_mode::CapturedText) {
         m_strSearchText = m_strCaptured;
         showInBoxUnlessAddress();
         setTimer(bartimer::SearchCaptured, 100);
-      } else if (m_nMode == 2) {
+      } else if (m_nMode == bar_mode::AddressBox) {
         readBox();
         if (m_bSelectAllOnClick == 1) setTimer(bartimer::CopyAddressBox, 200);
         else if (!m_strSearchText.empty()) OpenOrSearch(m_strSearchText);
-      } else if (m_nMode == 3) {
+      } else if (m_nMode == bar_mode::RightClick) {
         readBox();
         if (!m_strSearchText.empty()) OpenOrSearch(m_strSearchText);
       }
@@ -173,15 +173,15 @@ bool CSearchNavBar::preTranslateMessage(const ui::Message& m) {
       return Dialog::preTranslateMessage(m);
     case ui::wm::KeyDown: {
       const auto vk = static_cast<int>(m.wParam);
-      if (vk == 13 && platform_.input.keyDownNow(VkControl)) {
+      if (vk == keys::Return && platform_.input.keyDownNow(keys::Control)) {
         readBox();
         m_strSearchText = "http://www." + m_strSearchText + ".com";
         OpenOrSearch(m_strSearchText);
-        m_nMode = 0;
+        m_nMode = bar_mode::Closed;
         return false;
       }
       // Enter and Esc go to the search box: they neither press a button nor close the bar.
-      if (vk == 13 || vk == 27) return false;
+      if (vk == keys::Return || vk == keys::Escape) return false;
       return Dialog::preTranslateMessage(m);
     }
     default: return Dialog::preTranslateMessage(m);
@@ -208,7 +208,7 @@ void CSearchNavBar::paint(ui::Canvas& c) {
     c.textAnsi({left + 3, 8}, label);
     left += w;
   }
-  if (m_nMode >= 1 && m_nMode <= 4) {
+  if (m_nMode >= bar_mode::CapturedText && m_nMode <= bar_mode::CornerNavigation) {
     for (const HintPiece& piece : Hints[m_nMode - 1]) {
       c.setTextColor(piece.red ? HintRed : Black);
       c.textUtf8({piece.x, HintLine}, piece.text);

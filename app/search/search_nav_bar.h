@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/gestures/popup_roles.h"
 #include "app/search/search_nav_state.h"
 #include "app/ui/dialog.h"
 #include "app/ui/platform.h"
@@ -19,7 +20,13 @@ inline constexpr int SearchCaptured = 301;
 inline constexpr int CopyAddressBox = 5100;
 }  // namespace bartimer
 
-class CSearchNavBar : public ui::Dialog, public SearchNavState {
+class CSearchNavBar : public ui::Dialog,
+                      public SearchNavState,
+                      public SelectionSearchBar,
+                      public AddressBoxBar,
+                      public PromptBar,
+                      public CornerBar,
+                      public SmartBar {
  public:
   static constexpr int32_t CollapsedHeight = 28;
   static constexpr int32_t ExpandedHeight = 50;
@@ -46,6 +53,27 @@ class CSearchNavBar : public ui::Dialog, public SearchNavState {
   int32_t m_cxScreen = 0;
 
   bool preTranslateMessage(const ui::Message& m) override;
+
+  // The gestures' roles (app/gestures/popup_roles.h), in search_bar_roles.cpp.
+  void searchCopied(const std::string& text) override;
+  void showCaptured(const std::string& text, int32_t width) override;
+  bool holdsCapturedText() const override;
+  void searchCapturedNow() override;
+  void showForAddressBox(int32_t width) override;
+  void collapseForTyping(int32_t width) override;
+  void setSelectAllOnClick(bool on) override;
+  void showPrompt(int32_t width) override;
+  std::string readSearchBox() override;
+  void search(const std::string& text) override;
+  void hide() override;
+  void closeTextMode() override;
+  void collapse(int32_t width) override;
+  void chooseDefaultButton() override;
+  void showOverNavigation(int32_t width, bool place) override;
+  void focusForTyping() override;
+  bool navigationSearched() const override;
+  void setBrowserWindow(ui::WindowId browser) override;
+
   // Writes m_strSearchText into the box, unless it holds a "." after its first byte.
   void showInBoxUnlessAddress();
 

@@ -16,13 +16,15 @@
 
 namespace pointseek {
 
-// How the bar was opened (m_nMode).
+// How the bar was opened (m_nMode, a plain 32-bit member that tests and tools set).
 namespace bar_mode {
-inline constexpr int32_t Closed = 0;
-inline constexpr int32_t CapturedText = 1;  // text selected in a page, read from the clipboard
-inline constexpr int32_t AddressBox = 2;    // left click in a browser's address box
-inline constexpr int32_t RightClick = 3;
-inline constexpr int32_t CornerNavigation = 4;  // survives launches
+enum Mode : int32_t {
+  Closed = 0,
+  CapturedText = 1,  // text selected in a page, read from the clipboard
+  AddressBox = 2,    // left click in a browser's address box
+  RightClick = 3,
+  CornerNavigation = 4,  // survives launches
+};
 }  // namespace bar_mode
 
 // What the search operations reach the system through.

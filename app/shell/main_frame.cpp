@@ -1,10 +1,11 @@
 #include "app/shell/main_frame.h"
 
+#include "app/desktop/taskbar.h"
+#include "app/gestures/gestures.h"
 #include "app/search/providers.h"
 #include "app/search/search_button_tip.h"
 #include "app/search/search_nav_bar.h"
 #include "app/shell/settings_store.h"
-#include "app/timers/taskbar.h"
 #include "app/ui/canvas.h"
 #include "app/ui/data_files.h"
 #include "hooklib/protocol.h"
@@ -13,6 +14,7 @@
 namespace pointseek {
 
 using namespace ui;
+namespace opt = protocol::opt;
 
 struct MainFrameMap {
   static constexpr MessageEntry<CMainFrame> entries[] = {
@@ -32,6 +34,11 @@ struct MainFrameMap {
   };
 };
 
+CMainFrame::CMainFrame(ui::Platform& platform, ProcessState& state, ui::Application& app)
+    : FrameWindow(platform.windows, app), platform_(platform), state_(state), cursorPrompt_(platform.cursors, state),
+      browsers_(platform.desktop, state.settings, state.g_hRightPressWindow),
+      watchdog_(platform.hooks, platform.input) {}
+
 int CMainFrame::hook(int type, int a, int b) {
   const int r = platform_.hooks.installHook(handle(), type, a, b);
   if (type == protocol::cmd::Hook) watchdog_.installed();
@@ -45,11 +52,11 @@ void CMainFrame::preCreateWindow(WindowSpec& spec) {
 
 int CMainFrame::onCreate() {
   if (FrameWindow::onCreate() == -1) return -1;
-  hook(1);
+  hook(protocol::cmd::Hook);
 
   const Size screen = windowSystem().screenSize();
-  m_cxScreen = screen.cx;
-  m_cyScreen = screen.cy;
+  m_screen.m_cxScreen = screen.cx;
+  m_screen.m_cyScreen = screen.cy;
   cursorPrompt_.LoadCursorSets();
 
   // A hidden-looking tool window: no taskbar button, no caption, border or menu.
@@ -72,10 +79,11 @@ int CMainFrame::onCreate() {
   state_.pSearchButtonTip->create(handle());
   state_.pSearchNavBar = new CSearchNavBar(platform_);
   state_.pSearchNavBar->create(handle());
+  buildGestures();
 
   constexpr int32_t EdgeStripWidth = 100;
-  pushOption(203, EdgeStripWidth);
-  pushOption(204, TaskbarHeight(platform_.desktop, m_cyScreen));
+  pushOption(opt::EdgeStripWidth, EdgeStripWidth);
+  pushOption(opt::TaskbarHeight, TaskbarHeight(platform_.desktop, m_screen.m_cyScreen));
 
   const PushOption push = [this](int id, int32_t v) { pushOption(id, v); };
   const auto copyToPopups = [this] {
@@ -109,7 +117,7 @@ void CMainFrame::EndFrame() {
   // The window is gone by now: the handle given below is null.
   if (m_pRegHelper)
     SaveSettings(state_.settings, *m_pRegHelper, m_hSettingsKey, m_hRunKey, platform_.process);
-  hook(0);
+  hook(protocol::cmd::Unhook);
   // The desktop gets its own cursors back, now that no hook can post another prompt.
   OnHookEvent(protocol::ev::RestoreCursor, 0);
   if (m_pTrayIcon) {
@@ -117,6 +125,7 @@ void CMainFrame::EndFrame() {
     delete m_pTrayIcon;
   }
   delete m_pRegHelper;
+  gestures_.reset();
   delete state_.pSearchButtonTip;
   state_.pSearchButtonTip = nullptr;
   delete state_.pSearchNavBar;
@@ -134,6 +143,26 @@ bool CMainFrame::onMessage(uint32_t message, std::intptr_t wParam, std::intptr_t
   return handled;
 }
 
+void CMainFrame::buildGestures() {
+  Platform& p = platform_;
+  ProcessState& st = state_;
+  CSearchNavBar& bar = *st.pSearchNavBar;
+  CSearchButtonTip& tip = *st.pSearchButtonTip;
+  TimerService& timers = *this;
+  HookCommands& hooks = *this;
+  NavigationPane& pane = *this;
+  gestures_.reset(new Gestures{
+      SelectionSearch(p.clipboard, p.input, p.desktop, handle(), bar, timers, hooks, browsers_, m_screen,
+                      st.g_bClipCleared),
+      AddressBox(p.clipboard, p.input, handle(), bar, timers, hooks, browsers_, m_screen),
+      RightClickPrompt(bar, hooks, browsers_, m_screen, st.g_hRightPressWindow),
+      CornerNavigation(p.desktop, p.input, bar, tip, pane, timers, hooks, st.settings, m_screen, st.g_nCornerSide,
+                       st.bSettingsDialogOpen),
+      SmartBrowsing(p.desktop, p.input, bar, timers, hooks, browsers_, cursorPrompt_, st.g_hPageBrowser,
+                    st.g_nBrowserKind, st.g_bPlainSmartCursors),
+  });
+}
+
 std::intptr_t CMainFrame::OnHookCheck(std::intptr_t, std::intptr_t) {
   watchdog_.check(handle());
   return 0;
@@ -148,8 +177,8 @@ void CMainFrame::ApplyTip() {
     tip.m_cxTip = p->tipWidth;
     tip.m_cyTip = p->tipHeight;
   }
-  pushOption(201, tip.m_cxTip);
-  pushOption(202, tip.m_cyTip);
+  pushOption(opt::TipWidth, tip.m_cxTip);
+  pushOption(opt::TipHeight, tip.m_cyTip);
   tip.PlaceTip();
   state_.pSearchNavBar->m_nProvider = tip.m_nProvider;
 }
@@ -158,12 +187,12 @@ void CMainFrame::ApplyProvider() {
   CSearchNavBar& bar = *state_.pSearchNavBar;
   ApplyTip();
   ReloadSearchButtons();
-  hook(1);
+  hook(protocol::cmd::Hook);
   setTimer(FreezeTimer, 6000);
   cursorPrompt_.ShowPromptCursor(WaitPromptCode);
-  bar.setWindowPos(ZOrder::Topmost, {0, 0, m_cxScreen, 28}, swp::NoActivate);
+  bar.setWindowPos(ZOrder::Topmost, {0, 0, m_screen.m_cxScreen, CSearchNavBar::CollapsedHeight}, swp::NoActivate);
   bar.showWindow(Show::Show);
-  pushOption(209, 1);
+  pushOption(opt::FreezePointer, 1);
 }
 
 void CMainFrame::ReloadSearchButtons() {
@@ -188,7 +217,7 @@ std::intptr_t CMainFrame::OnProvider(std::intptr_t command, std::intptr_t) {
 std::intptr_t CMainFrame::OnPaint(std::intptr_t, std::intptr_t) {
   // The border of the search navigation browser.
   auto canvas = windowSystem().beginPaint(handle());
-  canvas->rectangle({0, 0, m_cxScreen, m_cyScreen - 28}, Pen{{204, 204, 204}, 1}, Brush{});
+  canvas->rectangle({0, 0, m_screen.m_cxScreen, m_screen.m_cyScreen - CSearchNavBar::CollapsedHeight}, Pen{{204, 204, 204}, 1}, Brush{});
   return 0;
 }
 
@@ -200,7 +229,11 @@ std::intptr_t CMainFrame::OnHomePage(std::intptr_t, std::intptr_t) {
 std::intptr_t CMainFrame::OnReadme(std::intptr_t, std::intptr_t) {
   // Found in neither place, the relative name still goes to the shell, which says so itself.
   constexpr const char* Readme = "readme.txt";
-  platform_.shell.open(handle(), ui::findDataFile(platform_.files, platform_.process, Readme).value_or(Readme));
+  const std::string file = ui::findDataFile(platform_.files, platform_.process, Readme).value_or(Readme);
+  // A system with no program for text files (a fresh one, a stripped one) still has its
+  // Notepad; when that fails too, the shell has said what it found.
+  if (ui::shellNoAssociation(platform_.shell.open(handle(), file)))
+    platform_.shell.open(handle(), "notepad.exe", "\"" + file + "\"");
   return 0;
 }
 
@@ -212,7 +245,7 @@ std::intptr_t CMainFrame::OnTrayNotify(std::intptr_t, std::intptr_t mouseMessage
 void CMainFrame::ShowTrayMenu() {
   setForeground();
   const Point at = windowSystem().cursorPos();
-  constexpr uint32_t RightButtonBottomAlign = 0x22;
+  constexpr uint32_t RightButtonBottomAlign = sys::tpm::RightButton | sys::tpm::BottomAlign;
   windowSystem().trackPopupMenu(res::TrayMenu, at, RightButtonBottomAlign, handle());
   postMessage(wm::Null, 0, 0);
 }

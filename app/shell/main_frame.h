@@ -4,9 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "app/events/cursor_prompt.h"
+#include "app/desktop/browser_identification.h"
+#include "app/desktop/cursor_prompt.h"
+#include "app/desktop/screen_extent.h"
+#include "app/gestures/frame_services.h"
+#include "app/gestures/frame_timers.h"
 #include "app/shell/hook_watchdog.h"
 #include "app/shell/process_state.h"
 #include "app/shell/reg_helper.h"
@@ -14,6 +19,7 @@
 #include "app/shell/tray_icon.h"
 #include "app/ui/frame.h"
 #include "app/ui/platform.h"
+#include "hooklib/protocol.h"
 
 namespace pointseek {
 
@@ -35,23 +41,8 @@ inline constexpr int TopStripReleaseEvent = 1600;
 // sent before a posted message is taken, so only input they really missed is left.
 inline constexpr uint32_t HookCheckMessage = ui::wm::User + 0x51;
 
-// The frame's timers that finish delayed work of the hook events.
+// The frame's own timer beside the gestures' (app/gestures/frame_timers.h).
 namespace frametimer {
-inline constexpr int CornerDelay = 1000;
-inline constexpr int PlaceTip = 1008;
-inline constexpr int LeftHold = 10;
-inline constexpr int LeftRepeat = 11;
-inline constexpr int RightHold = 20;
-inline constexpr int RightHeld = 21;
-inline constexpr int MiddleHold = 30;
-inline constexpr int MiddleRepeat = 31;
-inline constexpr int OpenCopied = 301;
-inline constexpr int ResubmitAddressBox = 5201;
-inline constexpr int ShowSelection = 5100;
-inline constexpr int BackOrCloseTab = 5040;
-inline constexpr int FollowedLink = 6010;
-inline constexpr int CloseAfterBarClick = 1600;
-inline constexpr int RightButtonHold = 2401;
 inline constexpr int HookWatchdog = 7100;
 }  // namespace frametimer
 
@@ -64,11 +55,14 @@ inline constexpr int SmartBrowserSettings = 32793;
 inline constexpr int SearchBarSettings = 32794;
 }  // namespace framecmd
 
-class CMainFrame : public ui::FrameWindow {
+struct Gestures;
+
+class CMainFrame : public ui::FrameWindow,
+                   private TimerService,
+                   private HookCommands,
+                   private NavigationPane {
  public:
-  CMainFrame(ui::Platform& platform, ProcessState& state, ui::Application& app)
-      : FrameWindow(platform.windows, app), platform_(platform), state_(state),
-        cursorPrompt_(platform.cursors, state), watchdog_(platform.hooks, platform.input) {}
+  CMainFrame(ui::Platform& platform, ProcessState& state, ui::Application& app);
   ~CMainFrame() override;
   // The end of the frame's window ends the program's work on the desktop: the settings are
   // saved, the hooks, the prompt cursors and the tray icon go, and the popups with them.
@@ -86,32 +80,21 @@ class CMainFrame : public ui::FrameWindow {
   // The prompt cursors, loaded when the frame is created; the hook events show them.
   CursorPrompt& cursorPrompt() { return cursorPrompt_; }
 
-  // The receiver of the hook library's events (message 9024): code and argument. Also
-  // called directly with the codes whose handling other parts of the frame share.
+  // The receiver of the hook library's events (message 9024): code and argument, handed
+  // to the gesture its table names. Also called directly with the codes whose handling
+  // other parts of the frame share.
   std::intptr_t OnHookEvent(std::intptr_t wParam, std::intptr_t lParam);
   // Left releases in the top strip, and clicks on links of the navigation browser, which
   // open in the user's default browser instead.
   bool preTranslateMessage(const ui::Message& m) override;
-
-  // Capture of the text selected in another program, through the clipboard; timer
-  // OpenCopied reads what the copy left there.
-  void CopySelection();
-  void CopyWordAtPointer();
-  // 1 when the foreground window (which 0) or the window of the last right press (1) is
-  // the main window of a browser whose switch is on.
-  int32_t IsSupportedBrowser(int which);
-  // The search navigation browser between the top strip and the taskbar, under the bar.
-  void ShowCornerNavigation();
+  // The gestures, while the popups exist (null before and after).
+  Gestures* gestures() { return gestures_.get(); }
 
   ui::RegistryKey m_hSettingsKey = 0;
   ui::RegistryKey m_hRunKey = 0;
   CRegHelper* m_pRegHelper = nullptr;
   CTrayIcon* m_pTrayIcon = nullptr;
-  int32_t m_cxScreen = 0;
-  int32_t m_cyScreen = 0;
-  std::string m_strTextBefore;
-  std::string m_strTextAfter;
-  std::string m_strClipText;
+  ScreenExtent m_screen;
 
  protected:
   int onCreate() override;
@@ -139,37 +122,31 @@ class CMainFrame : public ui::FrameWindow {
   template <class Dlg>
   void RunSettingsDialogAndPush();
   void EndStartupFreeze();
-
-  // Event rows, by group.
+  // The corner events go to three gestures.
   void onCornerEvent(std::intptr_t sub);
-  void onRightClickPrompt();
-  void onPageTextSelected();
-  void onAddressBoxClicked();
-  void onCapturedKey(std::intptr_t vk);
-  void onEnterAddressBox(std::intptr_t flag);
-  void onCornerMovedIn();
-  void onPageClickWindow(ui::WindowId page);
-  void onPageClicked(int32_t kind);
-  void stopSmartTimers();
-  // Bar placements along the top of the screen, always on top.
-  void placeBar(int32_t height, uint32_t swpFlags);
-  // Timer firings.
-  void openCopiedText();
-  void resubmitAddressBox();
-  void showSelectionInBar();
-  void closeTabIfStillThere();
-  void detectFollowedLink();
+  // Built once the popups exist; gone before they go.
+  void buildGestures();
 
   void EndFrame();
   void ShowTrayMenu();
   int hook(int type, int a = 0, int b = 0);
-  void pushOption(int id, int32_t value) { hook(10, id, value); }
+  void pushOption(int id, int32_t value) { hook(protocol::cmd::SetOption, id, value); }
+
+  // What the gestures are lent (app/gestures/frame_services.h).
+  void startTimer(int id, int ms) override { setTimer(id, ms); }
+  void stopTimer(int id) override { killTimer(id); }
+  int sendHook(int type, int a, int b) override { return hook(type, a, b); }
+  void placeTopmost(ui::Rect r, uint32_t swpFlags) override { setWindowPos(ui::ZOrder::Topmost, r, swpFlags); }
+  void hide() override { showWindow(ui::Show::Hide); }
+  void bringForward() override { setForeground(); }
 
   ui::Platform& platform_;
   ProcessState& state_;
   CursorPrompt cursorPrompt_;
+  SupportedBrowsers browsers_;
   bool ended_ = false;
   HookWatchdog watchdog_;
+  std::unique_ptr<Gestures> gestures_;
 };
 
 }  // namespace pointseek

@@ -13,7 +13,14 @@ long CRegHelper::OpenKey(ui::RegistryRoot root, const std::string& path, ui::Reg
 }
 
 long CRegHelper::QueryValue(ui::RegistryKey key, const std::string& name, int32_t& value) {
-  return registry_.queryDword(key, name, value);
+  ui::RegistryRead read;
+  const long r = registry_.queryValue(key, name, read);
+  if (r != ui::RegOk) return r;
+  // A string "1" or a few bytes of binary data fit the buffer too, and would be pushed and
+  // saved back as a number nobody stored.
+  if (read.type != ui::RegTypeDword || read.size != sizeof value) return ui::RegUnsupportedType;
+  value = read.data;
+  return ui::RegOk;
 }
 
 long CRegHelper::SetValue(ui::RegistryKey key, const std::string& name, int32_t value) {

@@ -15,7 +15,8 @@ class CRegHelper {
   long CreateKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& key);
   // Opens the key, creating it when it does not exist.
   long OpenKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& key);
-  // A missing value leaves `value` as it was.
+  // Only a 4-byte number value is read; a missing value, or one of another type or size,
+  // leaves `value` as it was.
   long QueryValue(ui::RegistryKey key, const std::string& name, int32_t& value);
   long SetValue(ui::RegistryKey key, const std::string& name, int32_t value);
   long SetValue(ui::RegistryKey key, const std::string& name, const std::string& bytesWithNul);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "hooklib/protocol.h"
 #include "resources/resource_ids.h"
 
 namespace pointseek {
 namespace {
 
 using S = Settings;
+namespace opt = protocol::opt;
 
 // Data exchange order of each dialog.
 constexpr SettingsList RButtonLists[] = {
@@ -18,10 +20,10 @@ constexpr SettingsList RButtonLists[] = {
     {1007, &S::Option_RButtonPress},
 };
 constexpr SettingsPush RButtonPushes[] = {
-    {1, &S::Option_RButtonClick},
-    {2, &S::Option_RButtonDblClick},
-    {3, &S::Option_RButtonDrag},
-    {4, &S::Option_RButtonPress},
+    {opt::RButtonClick, &S::Option_RButtonClick},
+    {opt::RButtonDblClick, &S::Option_RButtonDblClick},
+    {opt::RButtonDrag, &S::Option_RButtonDrag},
+    {opt::RButtonPress, &S::Option_RButtonPress},
 };
 
 // The first item shows the window "at once", which is 10 ms.
@@ -42,11 +44,11 @@ constexpr SettingsList SmartBrowserLists[] = {
     {1008, &S::Option_Short, ShortMoves},
 };
 constexpr SettingsPush SmartBrowserPushes[] = {
-    {100, &S::Option_SmartBrowser},
-    {101, &S::Option_ExitSmartBrowser},
-    {102, &S::Option_ClickLinkExitSmartBrowser},
-    {110, &S::Option_Short},
-    {111, &S::Option_Long},
+    {opt::SmartBrowser, &S::Option_SmartBrowser},
+    {opt::ExitSmartBrowser, &S::Option_ExitSmartBrowser},
+    {opt::ClickLinkExitSmartBrowser, &S::Option_ClickLinkExitSmartBrowser},
+    {opt::Short, &S::Option_Short},
+    {opt::Long, &S::Option_Long},
 };
 
 constexpr SettingsList SearchBarLists[] = {
@@ -64,12 +66,12 @@ constexpr SettingsList SearchBarLists[] = {
     {1024, &S::Option_SearchurlBar_Sogou},
 };
 constexpr SettingsPush SearchBarPushes[] = {
-    {301, &S::Option_LeftClickSearchbox},
-    {302, &S::Option_LeftSelectMiddleClick},
-    {303, &S::Option_LeftSelectText},
-    {304, &S::Option_RightClick},
-    {305, &S::Option_RightSelectSearch},
-    {306, &S::Option_EnterSearch},
+    {opt::LeftClickSearchbox, &S::Option_LeftClickSearchbox},
+    {opt::LeftSelectMiddleClick, &S::Option_LeftSelectMiddleClick},
+    {opt::LeftSelectText, &S::Option_LeftSelectText},
+    {opt::RightClick, &S::Option_RightClick},
+    {opt::RightSelectSearch, &S::Option_RightSelectSearch},
+    {opt::EnterSearch, &S::Option_EnterSearch},
 };
 
 }  // namespace

@@ -9,33 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "hooklib/system_numbers.h"
+
 namespace pointseek::ui {
 
 using ClipboardFormat = uint32_t;
 
 // The platform's numbers of the standard formats the program reasons about.
-namespace clipformat {
-inline constexpr ClipboardFormat Text = 1;
-inline constexpr ClipboardFormat Bitmap = 2;
-inline constexpr ClipboardFormat MetafilePict = 3;
-inline constexpr ClipboardFormat OemText = 7;
-inline constexpr ClipboardFormat Dib = 8;
-inline constexpr ClipboardFormat Palette = 9;
-inline constexpr ClipboardFormat UnicodeText = 13;
-inline constexpr ClipboardFormat EnhMetafile = 14;
-inline constexpr ClipboardFormat Hdrop = 15;
-inline constexpr ClipboardFormat Locale = 16;
-inline constexpr ClipboardFormat DibV5 = 17;
-inline constexpr ClipboardFormat OwnerDisplay = 0x80;
-inline constexpr ClipboardFormat DspBitmap = 0x82;
-inline constexpr ClipboardFormat DspMetafilePict = 0x83;
-inline constexpr ClipboardFormat DspEnhMetafile = 0x8E;
-inline constexpr ClipboardFormat PrivateFirst = 0x200;
-inline constexpr ClipboardFormat PrivateLast = 0x2FF;
-inline constexpr ClipboardFormat GdiObjectFirst = 0x300;
-inline constexpr ClipboardFormat GdiObjectLast = 0x3FF;
-inline constexpr ClipboardFormat RegisteredFirst = 0xC000;
-}  // namespace clipformat
+namespace clipformat = sys::cf;
 
 // Everything but sequenceNumber and registerFormat needs the clipboard open (Clipboard::open)
 // and fails quietly when it is not.

@@ -10,23 +10,39 @@
 
 #include "app/ui/clipboard_formats.h"
 #include "app/ui/geometry.h"
+#include "hooklib/system_numbers.h"
 
 namespace pointseek::ui {
 
 // Registry keys and 32-bit or string values; results are the platform's error codes.
 enum class RegistryRoot { CurrentUser, LocalMachine };
 using RegistryKey = std::intptr_t;  // 0: not open
-inline constexpr long RegOk = 0;
-inline constexpr long RegFileNotFound = 2;
-inline constexpr long RegAccessDenied = 5;
+inline constexpr long RegOk = sys::error::Success;
+inline constexpr long RegFileNotFound = sys::error::FileNotFound;
+inline constexpr long RegAccessDenied = sys::error::AccessDenied;
+inline constexpr long RegMoreData = sys::error::MoreData;
+inline constexpr long RegUnsupportedType = 1630;
+
+// Value types, numbered as the platform numbers them.
+inline constexpr uint32_t RegTypeString = 1;
+inline constexpr uint32_t RegTypeBinary = 3;
+inline constexpr uint32_t RegTypeDword = 4;
+
+// What a read of a value into a 4-byte buffer found, as the platform reports it.
+struct RegistryRead {
+  uint32_t type = 0;  // the stored value's type
+  uint32_t size = 0;  // its size in bytes
+  int32_t data = 0;   // with RegOk, its bytes over the low end (size of them); else as it was
+};
 
 class Registry {
  public:
   virtual ~Registry() = default;
   virtual long createKey(RegistryRoot root, const std::string& path, RegistryKey& out) = 0;
   virtual long openKey(RegistryRoot root, const std::string& path, RegistryKey& out) = 0;
-  // A missing value leaves `value` untouched.
-  virtual long queryDword(RegistryKey key, const std::string& name, int32_t& value) = 0;
+  // Whatever the value's type: RegOk when its bytes fit in 4, RegMoreData when not (type and
+  // size are reported either way), RegFileNotFound when it is missing.
+  virtual long queryValue(RegistryKey key, const std::string& name, RegistryRead& read) = 0;
   virtual long setDword(RegistryKey key, const std::string& name, int32_t value) = 0;
   // The bytes as stored, terminating zero included when the writer included it.
   virtual long setString(RegistryKey key, const std::string& name, const std::string& bytesWithNul) = 0;

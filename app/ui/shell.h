@@ -7,12 +7,24 @@
 
 namespace pointseek::ui {
 
+// What the shell reports, as ShellExecute does: above 32 when it started something, else an
+// error code.
+inline constexpr long ShellFileNotFound = 2;           // SE_ERR_FNF
+inline constexpr long ShellNoAssociation = 31;         // SE_ERR_NOASSOC
+inline constexpr long ShellErrorNoAssociation = 1155;  // ERROR_NO_ASSOCIATION, the same fault
+inline bool shellOpened(long result) { return result > 32; }
+// No program is associated with the file's type.
+inline bool shellNoAssociation(long result) {
+  return result == ShellNoAssociation || result == ShellErrorNoAssociation;
+}
+
 class Shell {
  public:
   virtual ~Shell() = default;
-  // The "open" verb on `address` (ANSI bytes), with `owner` as the owning window. Whether
-  // anything opened is not reported: the program never examines it.
-  virtual void open(WindowId owner, const std::string& address) = 0;
+  // The "open" verb on `file` (an address, a document or a program; ANSI bytes) with
+  // `parameters` for a program (empty: none), with `owner` as the owning window.
+  virtual long open(WindowId owner, const std::string& file, const std::string& parameters) = 0;
+  long open(WindowId owner, const std::string& address) { return open(owner, address, {}); }
 };
 
 }  // namespace pointseek::ui

@@ -39,13 +39,20 @@ long Win32Registry::openKey(ui::RegistryRoot root, const std::string& path, ui::
   return r;
 }
 
-long Win32Registry::queryDword(ui::RegistryKey key, const std::string& name, int32_t& value) {
-  // Four bytes at most; the caller's value changes only when the read succeeds.
-  int32_t read = value;
-  DWORD size = sizeof read;
-  const LONG r = RegQueryValueExA(toKey(key), name.c_str(), nullptr, nullptr,
-                                  reinterpret_cast<BYTE*>(&read), &size);
-  if (r == ERROR_SUCCESS) value = read;
+long Win32Registry::queryValue(ui::RegistryKey key, const std::string& name,
+                               ui::RegistryRead& read) {
+  // Four bytes at most, with the type and size the caller needs to tell a number from the
+  // rest; the caller's data changes only when the read succeeds.
+  int32_t data = read.data;
+  DWORD type = REG_NONE;
+  DWORD size = sizeof data;
+  const LONG r = RegQueryValueExA(toKey(key), name.c_str(), nullptr, &type,
+                                  reinterpret_cast<BYTE*>(&data), &size);
+  if (r == ERROR_SUCCESS || r == ERROR_MORE_DATA) {
+    read.type = type;
+    read.size = size;
+  }
+  if (r == ERROR_SUCCESS) read.data = data;
   return r;
 }
 

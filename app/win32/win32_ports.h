@@ -12,7 +12,7 @@ class Win32Registry final : public ui::Registry {
  public:
   long createKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& out) override;
   long openKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& out) override;
-  long queryDword(ui::RegistryKey key, const std::string& name, int32_t& value) override;
+  long queryValue(ui::RegistryKey key, const std::string& name, ui::RegistryRead& read) override;
   long setDword(ui::RegistryKey key, const std::string& name, int32_t value) override;
   long setString(ui::RegistryKey key, const std::string& name,
                  const std::string& bytesWithNul) override;

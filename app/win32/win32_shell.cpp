@@ -5,10 +5,12 @@
 
 namespace pointseek::win32 {
 
-void Win32Shell::open(WindowId owner, const std::string& address) {
-  // The default browser (or the file's program) is the shell's choice; a failure is silent.
-  ShellExecuteA(reinterpret_cast<HWND>(owner), "open", address.c_str(), nullptr, nullptr,
-                SW_SHOWNORMAL);
+long Win32Shell::open(WindowId owner, const std::string& file, const std::string& parameters) {
+  // The default browser (or the file's program) is the shell's choice.
+  const HINSTANCE r = ShellExecuteA(reinterpret_cast<HWND>(owner), "open", file.c_str(),
+                                    parameters.empty() ? nullptr : parameters.c_str(), nullptr,
+                                    SW_SHOWNORMAL);
+  return static_cast<long>(reinterpret_cast<INT_PTR>(r));
 }
 
 }  // namespace pointseek::win32

@@ -7,7 +7,8 @@ namespace pointseek::win32 {
 
 class Win32Shell final : public ui::Shell {
  public:
-  void open(WindowId owner, const std::string& address) override;
+  using ui::Shell::open;
+  long open(WindowId owner, const std::string& file, const std::string& parameters) override;
 };
 
 }  // namespace pointseek::win32

@@ -45,14 +45,8 @@ XSEND="$OUT_DIR/xsend"
 
 # shellcheck source=e2e/wine_session.sh
 . "$ROOT/e2e/wine_session.sh"
-trap session_cleanup EXIT
-trap 'exit 1' INT TERM
-session_args build/mingw "$OUT_DIR"
-session_require_build PointSeek.exe PointSeekHook.dll bench/barewindow.exe bench/benchprobe.exe \
-  browserfixture.exe
-session_require_wine
-session_start_display 1300
-session_boot_prefix
+session_open 1300 PointSeek.exe PointSeekHook.dll bench/barewindow.exe bench/benchprobe.exe \
+  browserfixture.exe -- build/mingw "$OUT_DIR"
 
 APP="$SESSION_RUN/app"
 mkdir -p "$APP"

@@ -3,8 +3,38 @@
 #include <cstring>
 
 #include "hooklib/protocol.h"
+#include "hooklib/system_numbers.h"
 
 namespace pointseek {
+
+// The system's numbers the hook core speaks, as this system's headers have them (the tray
+// program's adapter checks the rest: app/win32/system_numbers_check.cpp).
+namespace wm = sys::wm;
+static_assert(wm::KeyDown == WM_KEYDOWN && wm::KeyUp == WM_KEYUP);
+static_assert(wm::SysKeyDown == WM_SYSKEYDOWN && wm::SysKeyUp == WM_SYSKEYUP);
+static_assert(wm::HScroll == WM_HSCROLL && wm::MouseMove == WM_MOUSEMOVE);
+static_assert(wm::LButtonDown == WM_LBUTTONDOWN && wm::LButtonUp == WM_LBUTTONUP);
+static_assert(wm::LButtonDblClk == WM_LBUTTONDBLCLK && wm::MouseWheel == WM_MOUSEWHEEL);
+static_assert(wm::RButtonDown == WM_RBUTTONDOWN && wm::RButtonUp == WM_RBUTTONUP);
+static_assert(wm::MButtonDown == WM_MBUTTONDOWN && wm::MButtonUp == WM_MBUTTONUP);
+
+namespace vk = sys::vk;
+static_assert(vk::Back == VK_BACK && vk::Return == VK_RETURN && vk::Escape == VK_ESCAPE);
+static_assert(vk::Shift == VK_SHIFT && vk::Control == VK_CONTROL && vk::Menu == VK_MENU);
+static_assert(vk::LShift == VK_LSHIFT && vk::RShift == VK_RSHIFT);
+static_assert(vk::LControl == VK_LCONTROL && vk::RControl == VK_RCONTROL);
+static_assert(vk::LMenu == VK_LMENU && vk::RMenu == VK_RMENU && vk::LWin == VK_LWIN);
+static_assert(vk::Space == VK_SPACE && vk::Prior == VK_PRIOR && vk::Next == VK_NEXT);
+static_assert(vk::End == VK_END && vk::Home == VK_HOME);
+static_assert(vk::Left == VK_LEFT && vk::Right == VK_RIGHT && vk::F5 == VK_F5);
+
+namespace mouseeventf = sys::mouseeventf;
+static_assert(mouseeventf::LeftDown == MOUSEEVENTF_LEFTDOWN);
+static_assert(mouseeventf::LeftUp == MOUSEEVENTF_LEFTUP);
+static_assert(mouseeventf::RightDown == MOUSEEVENTF_RIGHTDOWN);
+static_assert(mouseeventf::RightUp == MOUSEEVENTF_RIGHTUP);
+
+static_assert(sys::sb::LineLeft == SB_LINELEFT && sys::sb::LineRight == SB_LINERIGHT);
 
 void Win32HookHost::postEvent(WindowId target, int32_t code, std::intptr_t arg) {
   PostMessageA(toHwnd(target), protocol::HookEventMessage,

@@ -1,19 +1,15 @@
 // What a fake browser does with key presses: the browser's own shortcuts first, then the
 // keys of the part with the focus. Releases do nothing.
-#include "sim/app/sim_clipboard.h"
+#include "hooklib/system_numbers.h"
 #include "sim/browsers/fake_browser.h"
+#include "sim/browsers/shared_clipboard.h"
 
 namespace pointseek::sim {
 namespace {
 
 // Windows' virtual-key codes.
 namespace key {
-constexpr uint32_t Return = 13;
-constexpr uint32_t Shift = 16, Control = 17, Menu = 18;
-constexpr uint32_t LShift = 160, RShift = 161, LControl = 162, RControl = 163, LMenu = 164, RMenu = 165;
-constexpr uint32_t Escape = 27;
-constexpr uint32_t Prior = 33, Next = 34, End = 35, Home = 36, Left = 37, Right = 39;
-constexpr uint32_t F5 = 116;
+using namespace sys::vk;
 constexpr uint32_t A = 'A', C = 'C', T = 'T', V = 'V', W = 'W';
 }  // namespace key
 

@@ -1,15 +1,16 @@
 // What a fake browser does with the mouse buttons its windows get.
 #include <cstdlib>
 
+#include "hooklib/system_numbers.h"
 #include "sim/browsers/fake_browser.h"
 
 namespace pointseek::sim {
 namespace {
 
 // The left-button messages, as the browser's message loop retrieves them.
-constexpr uint32_t LButtonDown = 513;
-constexpr uint32_t LButtonUp = 514;
-constexpr uint32_t LButtonDblClk = 515;
+using sys::wm::LButtonDblClk;
+using sys::wm::LButtonDown;
+using sys::wm::LButtonUp;
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "sim/app/sim_clipboard.h"
-#include "sim/gbk.h"
-#include "sim/trace_text.h"
+#include "sim/browsers/shared_clipboard.h"
+#include "sim/desktop/gbk.h"
+#include "sim/desktop/trace_text.h"
 
 namespace pointseek::sim {
 namespace {
@@ -41,7 +41,7 @@ bool FakeBrowser::canOpen(const SimDesktop& desk, const BrowserSpec& spec) {
   return true;
 }
 
-FakeBrowser::FakeBrowser(SimDesktop& desk, SimClipboard& clipboard, const BrowserSpec& spec)
+FakeBrowser::FakeBrowser(SimDesktop& desk, SharedClipboard& clipboard, const BrowserSpec& spec)
     : desk_(desk),
       clipboard_(clipboard),
       label_(spec.label),

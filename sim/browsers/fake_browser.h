@@ -16,11 +16,11 @@
 #include "sim/browsers/browser_kinds.h"
 #include "sim/browsers/page_model.h"
 #include "sim/browsers/tabs.h"
-#include "sim/desktop.h"
+#include "sim/desktop/desktop.h"
 
 namespace pointseek::sim {
 
-class SimClipboard;
+class SharedClipboard;
 
 struct BrowserSpec {
   std::string label;
@@ -40,7 +40,7 @@ class FakeBrowser final : public ProcessQueue {
 
   // Adds the windows of the browser's kind on top of the others, its main window the
   // foreground window. Check `canOpen` first: every label must be free.
-  FakeBrowser(SimDesktop& desk, SimClipboard& clipboard, const BrowserSpec& spec);
+  FakeBrowser(SimDesktop& desk, SharedClipboard& clipboard, const BrowserSpec& spec);
   ~FakeBrowser() override;
   FakeBrowser(const FakeBrowser&) = delete;
   FakeBrowser& operator=(const FakeBrowser&) = delete;
@@ -122,7 +122,7 @@ class FakeBrowser final : public ProcessQueue {
   void closeMenu();
 
   SimDesktop& desk_;
-  SimClipboard& clipboard_;
+  SharedClipboard& clipboard_;
   std::string label_;
   BrowserKind kind_;
   std::string productName_;  // GBK

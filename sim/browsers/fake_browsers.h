@@ -13,7 +13,7 @@ namespace pointseek::sim {
 
 class FakeBrowsers {
  public:
-  FakeBrowsers(SimDesktop& desk, SimClipboard& clipboard) : desk_(desk), clipboard_(clipboard) {}
+  FakeBrowsers(SimDesktop& desk, SharedClipboard& clipboard) : desk_(desk), clipboard_(clipboard) {}
 
   // Null, and no window added, when a label the browser needs is taken or not a label.
   FakeBrowser* open(const BrowserSpec& spec);
@@ -27,7 +27,7 @@ class FakeBrowsers {
 
  private:
   SimDesktop& desk_;
-  SimClipboard& clipboard_;
+  SharedClipboard& clipboard_;
   std::vector<std::unique_ptr<FakeBrowser>> browsers_;
 };
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "sim/app/simulation.h"
-#include "sim/gbk.h"
+#include "sim/host/simulation.h"
+#include "sim/desktop/gbk.h"
 
 namespace pointseek {
 namespace {
@@ -220,7 +220,9 @@ TEST_F(KeepingTheClipboard, KeepsUpToTheBoundAndNothingBeyondIt) {
     clip.putData(big, std::string(ClipboardKeeper::MaxKeptBytes - image + over, 'x'));
     const std::optional<KeptClipboard> kept = keeper.keep();
     EXPECT_EQ(kept.has_value(), over == 0) << over << " byte(s) over the bound";
-    if (kept) EXPECT_EQ(kept->bytes, ClipboardKeeper::MaxKeptBytes);
+    if (kept) {
+      EXPECT_EQ(kept->bytes, ClipboardKeeper::MaxKeptBytes);
+    }
     EXPECT_FALSE(clip.isOpen());
   }
 }

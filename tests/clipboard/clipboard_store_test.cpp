@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/app/sim_clipboard.h"
-#include "sim/gbk.h"
+#include "sim/host/sim_clipboard.h"
+#include "sim/desktop/gbk.h"
 
 namespace pointseek::sim {
 namespace {

@@ -17,6 +17,13 @@ namespace opt = protocol::opt;
 constexpr int32_t Min = std::numeric_limits<int32_t>::min();
 constexpr int32_t Max = std::numeric_limits<int32_t>::max();
 
+// A size as it may stand in a test's name.
+std::string sizeName(int32_t v) {
+  if (v == Min) return "Min";
+  if (v == Max) return "Max";
+  return v < 0 ? "Minus" + std::to_string(-v) : std::to_string(v);
+}
+
 // On the 1024 x 768 screen the tip holds y > 768 - tipHeight and x < tipWidth; the corner
 // confirmation also takes the top-left square of side tipWidth.
 struct TipCase {
@@ -26,7 +33,7 @@ struct TipCase {
   bool inTip;
   bool confirms;
   friend void PrintTo(const TipCase& c, std::ostream* os) {
-    *os << "tip " << c.tipWidth << " x " << c.tipHeight << " at " << c.at.x << "," << c.at.y;
+    *os << "Tip" << sizeName(c.tipWidth) << "By" << sizeName(c.tipHeight) << "At" << c.at.x << "_" << c.at.y;
   }
 };
 
@@ -57,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TipCase{52, -1, {10, 767}, false, false},
                       // Only the top-left square is left of a tip that lies below the screen.
                       TipCase{Max, Min, {0, 767}, false, true},
-                      TipCase{Min, Max, {0, 767}, false, false}));
+                      TipCase{Min, Max, {0, 767}, false, false}),
+    ::testing::PrintToStringParamName());
 
 // In the corner navigation the taskbar strip holds y > 768 - taskbarHeight.
 struct TaskbarCase {
@@ -67,7 +75,7 @@ struct TaskbarCase {
   std::vector<std::string> pastTheStrip;  // then to (150, 400)
   int32_t cornerModeAfter;
   friend void PrintTo(const TaskbarCase& c, std::ostream* os) {
-    *os << "taskbar height " << c.taskbarHeight;
+    *os << "TaskbarHeight" << sizeName(c.taskbarHeight);
   }
 };
 
@@ -99,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         TaskbarCase{Min, {"event 1000 21", "event 1000 3"}, {}, {}, 1},
         // A taskbar higher than the screen leaves no body to move into; outside the edge
         // strip the pointer is on it.
-        TaskbarCase{Max, {"event 1000 21"}, {}, {"event 1000 0"}, 0}));
+        TaskbarCase{Max, {"event 1000 21"}, {}, {"event 1000 0"}, 0}),
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace pointseek::sim::testing

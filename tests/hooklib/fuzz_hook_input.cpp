@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/desktop.h"
+#include "sim/desktop/desktop.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "hooklib/hook_core.h"
 #include "hooklib/protocol.h"
-#include "sim/desktop.h"
+#include "sim/desktop/desktop.h"
 
 namespace pointseek::sim::testing {
 

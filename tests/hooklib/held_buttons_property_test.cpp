@@ -94,7 +94,8 @@ TEST_P(HeldButtons, NoApplicationIsLeftHoldingAButton) {
   EXPECT_THAT(held, IsEmpty()) << tail;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, HeldButtons, ::testing::Range(1u, 301u));
+INSTANTIATE_TEST_SUITE_P(Seeds, HeldButtons, ::testing::Range(1u, 301u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace pointseek::sim::testing

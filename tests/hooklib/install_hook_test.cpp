@@ -18,7 +18,7 @@ class Commands : public GestureTest {};
 TEST_F(Commands, EachOptionIdStoresItsOwnField) {
   struct Case {
     int id;
-    SharedInt HookShared::*field;
+    std::function<SharedInt&(HookShared&)> field;  // a member of any field type
   };
   const Case cases[] = {
       {1, &HookShared::optRButtonClick},       {2, &HookShared::optRButtonDblClick},
@@ -38,10 +38,10 @@ TEST_F(Commands, EachOptionIdStoresItsOwnField) {
   for (const Case& c : cases) {
     const int value = 1000 + c.id;
     EXPECT_EQ(d.option(c.id, value), 1);
-    EXPECT_EQ((s.*c.field).get(), value) << "option " << c.id;
+    EXPECT_EQ(c.field(s).get(), value) << "option " << c.id;
     // No other field changed: every other slot still differs from this value.
     for (int i = 0; i < 50; ++i) {
-      if (&bytes[i] == &(s.*c.field)) continue;
+      if (&bytes[i] == &c.field(s)) continue;
       EXPECT_NE(bytes[i].get(), value) << "option " << c.id;
     }
   }

@@ -29,6 +29,9 @@ struct ClickCase {
   int32_t y;
   int optRightClick;
   bool prompt;
+  friend void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << (c.y >= 80 ? "InThePageAt" : "InTheChromeAt") << c.y << (c.optRightClick ? "" : "_RightClickOff");
+  }
 };
 
 class RightClick : public RightButton, public ::testing::WithParamInterface<ClickCase> {};
@@ -56,7 +59,8 @@ TEST_P(RightClick, IsReplayedToTheApplicationAndPromptsOnlyBelowTheTopEdge) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RightClick,
                          ::testing::Values(ClickCase{200, 1, true}, ClickCase{31, 1, true},
-                                           ClickCase{30, 1, false}, ClickCase{200, 0, false}));
+                                           ClickCase{30, 1, false}, ClickCase{200, 0, false}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(RightButton, ClickToleranceIsFourPixelsAndSmallDragsReachNobody) {
   struct Case {
@@ -124,7 +128,7 @@ struct SecondClickCase {
   int64_t hold;   // from the second press to its release
   bool doubleClick;
   friend void PrintTo(const SecondClickCase& c, std::ostream* os) {
-    *os << "pause " << c.pause << " ms, hold " << c.hold << " ms";
+    *os << "Pause" << c.pause << "ms_Hold" << c.hold << "ms";
   }
 };
 
@@ -162,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SecondRightClick,
                                            SecondClickCase{499, 2000, true},
                                            SecondClickCase{500, 0, false},
                                            SecondClickCase{501, 0, false},
-                                           SecondClickCase{60000, 0, false}));
+                                           SecondClickCase{60000, 0, false}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(RightButton, ADoubleClickReleaseEndsTheGestureItsPressStarted) {
   clickRight(300, 500);

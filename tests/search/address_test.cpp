@@ -13,6 +13,7 @@ struct AddressCase {
   const char* name;
   std::string text;
   bool address;
+  friend void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AddressTest : public ::testing::TestWithParam<AddressCase> {};
@@ -49,6 +50,7 @@ struct SchemeCase {
   const char* name;
   std::string address;
   std::string opened;
+  friend void PrintTo(const SchemeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SchemeTest : public ::testing::TestWithParam<SchemeCase> {};
@@ -72,6 +74,7 @@ struct EscapeCase {
   const char* name;
   std::string address;
   std::string escaped;
+  friend void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EscapeTest : public ::testing::TestWithParam<EscapeCase> {};

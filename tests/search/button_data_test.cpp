@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "app/search/search_nav_state.h"
-#include "sim/ports/directory_files.h"
-#include "sim/ports/fixed_process_info.h"
-#include "sim/ports/iconv_code_page.h"
-#include "sim/ports/recording_shell.h"
+#include "sim/host/directory_files.h"
+#include "sim/host/fixed_process_info.h"
+#include "sim/host/iconv_code_page.h"
+#include "sim/host/recording_shell.h"
 #include "tests/search/gbk_text.h"
 #include "tests/search/temp_dir.h"
 
@@ -27,6 +27,7 @@ struct ParseCase {
   const char* name;
   std::string data;
   Entries entries;
+  friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ParseButtonDataTest : public ::testing::TestWithParam<ParseCase> {};
@@ -209,6 +210,7 @@ TEST_F(BarWithFiles, DirectoryOfThatNameKeepsTheLists) {
 struct EmptyingCase {
   const char* name;
   std::string data;
+  friend void PrintTo(const EmptyingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FileWithoutEntries : public BarWithFiles,
@@ -252,6 +254,7 @@ struct LongFileCase {
   const char* name;
   std::size_t semicolonAt;
   std::size_t entries;
+  friend void PrintTo(const LongFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LongFile : public BarWithFiles, public ::testing::WithParamInterface<LongFileCase> {};

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/ports/directory_files.h"
-#include "sim/ports/fixed_process_info.h"
+#include "sim/host/directory_files.h"
+#include "sim/host/fixed_process_info.h"
 #include "temp_dir.h"
 
 namespace pointseek::ui {
@@ -18,6 +18,10 @@ struct LookupCase {
   bool inCwd;
   bool inProgramFolder;
   std::optional<std::string> found;
+  friend void PrintTo(const LookupCase& c, std::ostream* os) {
+    *os << (c.inCwd ? (c.inProgramFolder ? "InBoth" : "InTheCurrentDirectoryOnly")
+                    : (c.inProgramFolder ? "InTheProgramFolderOnly" : "InNeither"));
+  }
 };
 
 class DataFileLookup : public ::testing::TestWithParam<LookupCase> {};
@@ -44,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LookupCase{"in the current directory only", true, false, "readme.txt"},
                       LookupCase{"in the program folder only", false, true, InProgramFolder},
                       LookupCase{"in both: the current directory wins", true, true, "readme.txt"},
-                      LookupCase{"in neither", false, false, std::nullopt}));
+                      LookupCase{"in neither", false, false, std::nullopt}),
+    ::testing::PrintToStringParamName());
 
 TEST(DataFileLookup, WithoutAProgramFolderOnlyTheCurrentDirectoryCounts) {
   testing::TempDir cwd;

@@ -10,10 +10,10 @@
 #include "app/search/button_data.h"
 #include "app/search/providers.h"
 #include "app/search/search_nav_state.h"
-#include "sim/ports/directory_files.h"
-#include "sim/ports/fixed_process_info.h"
-#include "sim/ports/iconv_code_page.h"
-#include "sim/ports/recording_shell.h"
+#include "sim/host/directory_files.h"
+#include "sim/host/fixed_process_info.h"
+#include "sim/host/iconv_code_page.h"
+#include "sim/host/recording_shell.h"
 #include "tests/search/gbk_text.h"
 
 namespace pointseek::search {

@@ -7,7 +7,7 @@
 
 #include "app/search/button_data.h"
 #include "app/search/search_url.h"
-#include "sim/ports/iconv_code_page.h"
+#include "sim/host/iconv_code_page.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "sim/ports/directory_files.h"
-#include "sim/ports/iconv_code_page.h"
-#include "sim/ports/recording_shell.h"
+#include "sim/host/directory_files.h"
+#include "sim/host/iconv_code_page.h"
+#include "sim/host/recording_shell.h"
 #include "tests/search/gbk_text.h"
 #include "tests/search/temp_dir.h"
 
@@ -19,6 +19,7 @@ struct AnsiCase {
   const char* name;
   std::string ansi;
   std::u16string wide;
+  friend void PrintTo(const AnsiCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class IconvAnsiTest : public ::testing::TestWithParam<AnsiCase> {};
@@ -61,6 +62,7 @@ struct Utf8Case {
   const char* name;
   std::u16string wide;
   std::string utf8;
+  friend void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class IconvUtf8Test : public ::testing::TestWithParam<Utf8Case> {};
@@ -89,6 +91,28 @@ TEST(RecordingShell, RecordsEveryLaunchInOrderAndTellsTheListener) {
   EXPECT_EQ(told, (std::vector<std::string>{"http://a/", "readme.txt"}));
   shell.clear();
   EXPECT_TRUE(shell.launches().empty());
+}
+
+TEST(RecordingShell, FindsNoProgramForAFileOfAnUnassociatedType) {
+  RecordingShell shell;
+  shell.unassociate(".TXT");
+  struct Case {
+    const char* file;
+    long result;
+  };
+  const Case cases[] = {
+      {"readme.txt", 31},
+      {"C:\\Program Files\\PointSeek\\README.Txt", 31},
+      {"C:\\docs.txt\\readme", 42},  // the folder's name is no type
+      {"readme.txt.bak", 42},
+      {"http://a.b/readme.txt", 42},  // an address, opened by the browser
+      {"notepad.exe", 42},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shell.open(3, c.file), c.result) << c.file;
+  EXPECT_EQ(shell.launches()[0], (Launch{3, "readme.txt", "", 31}));
+  shell.unassociate(".exe");
+  EXPECT_EQ(shell.open(3, "notepad.exe", "\"readme.txt\""), 31);
+  EXPECT_EQ(shell.launches().back(), (Launch{3, "notepad.exe", "\"readme.txt\"", 31}));
 }
 
 TEST(DirectoryFiles, FindsFilesRelativeToItsDirectory) {

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "app/search/search_nav_state.h"
-#include "sim/ports/directory_files.h"
-#include "sim/ports/fixed_process_info.h"
-#include "sim/ports/iconv_code_page.h"
-#include "sim/ports/recording_shell.h"
+#include "sim/host/directory_files.h"
+#include "sim/host/fixed_process_info.h"
+#include "sim/host/iconv_code_page.h"
+#include "sim/host/recording_shell.h"
 #include "tests/search/gbk_text.h"
 
 namespace pointseek::search {
@@ -21,6 +21,7 @@ struct UrlCase {
   std::string tmpl;
   std::string text;
   std::string url;
+  friend void PrintTo(const UrlCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BuildSearchUrlTest : public ::testing::TestWithParam<UrlCase> {
@@ -76,6 +77,7 @@ struct EncodeCase {
   std::string text;
   std::string utf8;
   std::string gb2312;
+  friend void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EncodersTest : public ::testing::TestWithParam<EncodeCase> {

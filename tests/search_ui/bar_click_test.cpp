@@ -2,7 +2,7 @@
 // when, with which template, and the mode it leaves behind.
 #include <gmock/gmock.h>
 
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
 #include "tests/search_ui/search_ui.h"
 
 namespace pointseek::sim::testing {

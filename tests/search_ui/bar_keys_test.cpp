@@ -2,7 +2,7 @@
 // kept from the dialog's own handling, every other key reaches the box as usual.
 #include <gmock/gmock.h>
 
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
 #include "tests/search_ui/search_ui.h"
 
 namespace pointseek::sim::testing {

@@ -134,7 +134,8 @@ TEST_P(BarPaintWidth, TheFrameLinesSpanTheScreen) {
   EXPECT_EQ(ops[1], "rectangle 0 49 " + w + " 50 pen 204,204,204 1 brush 255,255,255");
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenWidths, BarPaintWidth, ::testing::Values(640, 1600));
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, BarPaintWidth, ::testing::Values(640, 1600),
+                         [](const auto& info) { return "Width" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace pointseek::sim::testing

@@ -232,7 +232,8 @@ TEST_P(BarRepaintBand, ReachesTheScreensRightEdge) {
   EXPECT_THAT(invalidations(), ElementsAre(Invalidation{barWindow(), ui::Rect{297, 0, width, 28}, true}));
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenWidths, BarRepaintBand, ::testing::Values(800, 1024, 1600));
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, BarRepaintBand, ::testing::Values(800, 1024, 1600),
+                         [](const auto& info) { return "Width" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace pointseek::sim::testing

@@ -106,7 +106,8 @@ TEST_P(ProviderTipSize, TheTipTakesItsSizeFromTheProviderOnlyWhenItShowsIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShowCompany, ProviderTipSize, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(ShowCompany, ProviderTipSize, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "CompanyShown" : "CompanyHidden"; });
 
 TEST_F(Provider, TheSameProviderAgainReadsItsFileAgain) {
   pointseek::testing::TempDir dir;

@@ -11,7 +11,7 @@
 #include "app/search/search_button_tip.h"
 #include "app/search/search_nav_bar.h"
 #include "app/shell/web_pane_app.h"
-#include "sim/app/display_list.h"
+#include "sim/host/display_list.h"
 #include "tests/search_ui/invalidation_log.h"
 #include "tests/shell/tray_program.h"
 

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "resources/resource_ids.h"
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
 #include "tests/search_ui/search_ui.h"
 
 namespace pointseek::sim::testing {

@@ -18,6 +18,7 @@ using ::testing::ElementsAre;
 struct EndCase {
   const char* name;
   const char* steps;  // after the program has started
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FrameEnd : public TrayProgram, public ::testing::WithParamInterface<EndCase> {};

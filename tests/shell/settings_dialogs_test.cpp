@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "sim/gbk.h"
-#include "tests/events/hook_event_fixture.h"
+#include "sim/desktop/gbk.h"
+#include "tests/gestures/hook_event_fixture.h"
 
 namespace pointseek::sim::testing {
 namespace {
@@ -29,6 +29,9 @@ constexpr DialogOnMenu SearchBar{32794, 163, "searchbarsettings", "搜索导航�
 std::string provision(const std::string& name, int32_t value) {
   return "registry HKCU Software\\Larkspur\\PointSeekVer3.20 " + name + " dword " + std::to_string(value) + "\n";
 }
+
+// A number as it may stand in a test's name.
+std::string nameOf(int32_t v) { return v < 0 ? "Minus" + std::to_string(-static_cast<int64_t>(v)) : std::to_string(v); }
 
 class SettingsDialogs : public HookEvents {
  protected:
@@ -53,6 +56,7 @@ struct ShownCase {
   const char* setting;
   int32_t stored;
   int shown;  // -1: no selection
+  friend void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.setting << "_" << nameOf(c.stored); }
 };
 
 class ShownSelection : public SettingsDialogs, public ::testing::WithParamInterface<ShownCase> {};
@@ -103,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{SearchBar, 1015, "Option_EnterSearch", 1, 1},
         ShownCase{SearchBar, 1017, "Option_SearchurlBar_IE", 0, 0},
         ShownCase{SearchBar, 1026, "Option_SearchurlBar_Liebao", 1, 1},
-        ShownCase{SearchBar, 1024, "Option_SearchurlBar_Sogou", 2, -1}));
+        ShownCase{SearchBar, 1024, "Option_SearchurlBar_Sogou", 2, -1}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(SettingsDialogs, EachOpensFromTheTrayMenuWithItsTitleAndClosesWithOkOrCancel) {
   begin();
@@ -147,6 +152,7 @@ struct ChoiceCase {
   int32_t Settings::*field;
   int32_t stored;                   // in the settings record afterwards
   std::vector<std::string> pushes;  // the hook lines right after the dialog closes
+  friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.setting << "_Item" << c.index; }
 };
 
 class ChoiceWithOk : public SettingsDialogs, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -188,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{SmartBrowser, 1005, 0, "Option_ExitSmartBrowser", &Settings::Option_ExitSmartBrowser, 0, smartPushes(5, 100, 0)},
         ChoiceCase{SearchBar, 1013, 2, "Option_LeftSelectMiddleClick", &Settings::Option_LeftSelectMiddleClick, 2, barPushes(2)},  // the empty item: its index
         ChoiceCase{SearchBar, 1015, 0, "Option_EnterSearch", &Settings::Option_EnterSearch, 0, barPushes(1, 0)},
-        ChoiceCase{SearchBar, 1021, 0, "Option_SearchurlBar_Chrome", &Settings::Option_SearchurlBar_Chrome, 0, barPushes(1)}));  // stored, not pushed
+        ChoiceCase{SearchBar, 1021, 0, "Option_SearchurlBar_Chrome", &Settings::Option_SearchurlBar_Chrome, 0, barPushes(1)}),  // stored, not pushed
+    ::testing::PrintToStringParamName());
 
 TEST_F(SettingsDialogs, CancelKeepsTheValuesAndPushesThemAgain) {
   begin(provision("Option_Short", 7) + provision("Option_RightClick", 0));
@@ -244,6 +251,9 @@ struct UnshownCase {
   const char* push;       // the hook line of the setting after OK, or nullptr
   int32_t afterwards;     // the setting after OK
   bool savedAtExit;
+  friend void PrintTo(const UnshownCase& c, std::ostream* os) {
+    *os << c.setting << "_" << nameOf(c.stored) << (c.choice < 0 ? "_LeftAlone" : "_Item" + std::to_string(c.choice));
+  }
 };
 
 class UnshownValue : public SettingsDialogs, public ::testing::WithParamInterface<UnshownCase> {};
@@ -282,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnshownCase{SearchBar, 1014, "Option_RightClick", 5, -1, "hook 10 304 5", 5, true},
         UnshownCase{SearchBar, 1014, "Option_RightClick", 5, 0, "hook 10 304 0", 0, true},
         UnshownCase{SearchBar, 1013, "Option_LeftSelectMiddleClick", 7, 2, "hook 10 302 2", 2, true},
-        UnshownCase{SearchBar, 1017, "Option_SearchurlBar_IE", 3, -1, nullptr, 3, true}));
+        UnshownCase{SearchBar, 1017, "Option_SearchurlBar_IE", 3, -1, nullptr, 3, true}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(SettingsDialogs, ChangesReachTheRegistryOnlyAtExit) {
   begin();
@@ -319,6 +330,10 @@ struct TipCase {
   int choice;                      // list 1004
   std::vector<std::string> after;  // hook and tip placement lines after the dialog closes
   int32_t barProvider;
+  friend void PrintTo(const TipCase& c, std::ostream* os) {
+    *os << (c.choice ? "CompanyShown" : "CompanyHidden");
+    if (c.provider) *os << "_AfterProviderCommand" << c.provider;
+  }
 };
 
 class TipAfterDialog : public SettingsDialogs, public ::testing::WithParamInterface<TipCase> {};
@@ -346,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
         TipCase{0, nullptr, 1, {"hook 10 201 12", "hook 10 202 40", "place tip 0 728 12 40 topmost noactivate"}, 2},
         TipCase{1, nullptr, 0, {"hook 10 201 52", "hook 10 202 12", "place tip 0 756 52 12 topmost noactivate"}, 2},
         // The tip's own provider counts, not the one stored at start.
-        TipCase{0, "32787", 1, {"hook 10 201 18", "hook 10 202 18", "place tip 0 750 18 18 topmost noactivate"}, 1}));
+        TipCase{0, "32787", 1, {"hook 10 201 18", "hook 10 202 18", "place tip 0 750 18 18 topmost noactivate"}, 1}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(SettingsDialogs, WhileADialogIsOpenTheTipStaysWhereItIs) {
   begin();

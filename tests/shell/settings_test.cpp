@@ -70,6 +70,44 @@ TEST_F(SavedSettings, StoredValuesAreUsedAndWrittenBack) {
   EXPECT_EQ(settingsValue("Option_RButtonClick"), RegistryValue::ofNumber(0)) << "left as it was";
 }
 
+TEST_F(SavedSettings, OnlyAFourByteNumberValueIsANumber) {
+  // Option_StartWinDelayTime (default 100, not pushed) is read at the start of the load,
+  // Option_Short (default 5, option 110) with the smart-browsing values.
+  struct Case {
+    const char* stored;  // as the scenario verb writes it
+    int expectedDelay, expectedShort;
+  };
+  const Case cases[] = {
+      {"string \"1\"", 100, 5},  // would read as 49
+      {"string \"abc\"", 100, 5},  // would read as 6513249
+      {"string \"\"", 100, 5},
+      {"binary 07000000", 100, 5},  // the size of a number, not its type
+      {"binary 0700", 100, 5},
+      {"binary \"\"", 100, 5},
+      {"dword 7", 7, 7},
+  };
+  const std::string key = "registry HKCU Software\\Larkspur\\PointSeekVer3.20 ";
+  for (const Case& c : cases) {
+    Simulation fresh;
+    const std::string text = key + "Option_StartWinDelayTime " + c.stored + "\n" + key + "Option_Short " +
+                             c.stored + "\nstart\ntray right\nmenu 57665\n";
+    const Scenario s = parseScenario(text);
+    ASSERT_TRUE(s.ok()) << text;
+    replay(fresh, s.steps);
+    const auto& t = fresh.desktop().trace();
+    const auto count = [&](const std::string& line) { return std::count(t.begin(), t.end(), line); };
+    EXPECT_EQ(count("hook 10 110 " + std::to_string(c.expectedShort)), 1) << c.stored;
+    for (const auto& [name, value] : {std::pair{"Option_StartWinDelayTime", c.expectedDelay},
+                                      std::pair{"Option_Short", c.expectedShort}}) {
+      EXPECT_EQ(count("registry set " + SettingsKeyShown + " " + name + " dword " + std::to_string(value)), 1)
+          << c.stored << " " << name;
+      EXPECT_EQ(fresh.registry().value(ui::RegistryRoot::CurrentUser, SettingsKeyPath, name),
+                RegistryValue::ofNumber(value))
+          << c.stored << " " << name << ": saved back as a number";
+    }
+  }
+}
+
 TEST_F(SavedSettings, TheRunValueSaysWhetherToStartWithWindows) {
   const std::string path = Simulation::DefaultModulePath;
   struct Case {

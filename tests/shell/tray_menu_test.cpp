@@ -2,7 +2,7 @@
 // the browser view's status text.
 #include <gmock/gmock.h>
 
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
 #include "tests/shell/tray_program.h"
 
 namespace pointseek::sim::testing {
@@ -86,6 +86,38 @@ TEST_F(TrayMenu, OpensTheHomePageAndTheReadme) {
     play(std::string("tray left\nmenu ") + c.command + "\n");
     EXPECT_THAT(lines("launch "), ElementsAre("launch \"" + c.launch + "\"")) << c.command;
     EXPECT_THAT(sim.shell().launches(), ElementsAre(Launch{frame(), c.launch})) << c.command;
+  }
+}
+
+TEST_F(TrayMenu, WithoutAProgramForTextFilesTheReadmeOpensInNotepad) {
+  // Each case on a desktop of its own: what the shell cannot open, and what is launched.
+  struct Case {
+    const char* unassociated;  // scenario lines
+    std::vector<Launch> launches;
+  };
+  const Launch readme{0, "readme.txt"};
+  const Launch notepad{0, "notepad.exe", "\"readme.txt\""};
+  const Case cases[] = {
+      {"", {readme}},
+      {"unassociated .htm\n", {readme}},
+      {"unassociated .TXT\n", {{0, "readme.txt", "", 31}, notepad}},
+      // Notepad cannot run either: nothing more is tried, and nothing is shown.
+      {"unassociated .txt\nunassociated .exe\n", {{0, "readme.txt", "", 31}, {0, "notepad.exe", "\"readme.txt\"", 31}}},
+  };
+  for (const Case& c : cases) {
+    Simulation fresh;
+    const std::string text = std::string(c.unassociated) + "start\nwait 500\ntray left\nmenu 32782\n";
+    const Scenario s = parseScenario(text);
+    ASSERT_TRUE(s.ok()) << text;
+    replay(fresh, s.steps);
+    const WindowId frameWindow = fresh.desktop().window("frame");
+    std::vector<Launch> expected = c.launches;
+    for (Launch& l : expected) l.owner = frameWindow;
+    EXPECT_EQ(fresh.shell().launches(), expected) << c.unassociated;
+    const auto& t = fresh.desktop().trace();
+    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& l) { return l.rfind("messagebox", 0) == 0; }), 0)
+        << c.unassociated;
+    EXPECT_EQ(fresh.desktop().window("messagebox"), 0) << c.unassociated;
   }
 }
 

@@ -12,10 +12,10 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/settings_store.h"
 #include "app/shell/web_pane_view.h"
-#include "sim/app/program.h"
-#include "sim/app/simulation.h"
-#include "sim/replay.h"
-#include "sim/scenario.h"
+#include "sim/host/program.h"
+#include "sim/host/simulation.h"
+#include "sim/scenario/replay.h"
+#include "sim/scenario/scenario.h"
 
 namespace pointseek::sim::testing {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "sim/desktop.h"
+#include "sim/desktop/desktop.h"
 
 namespace pointseek::sim {
 namespace {

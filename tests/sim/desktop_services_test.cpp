@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "sim/app/sim_clipboard.h"
-#include "sim/app/sim_cursors.h"
-#include "sim/app/sim_registry.h"
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
+#include "sim/host/sim_clipboard.h"
+#include "sim/host/sim_cursors.h"
+#include "sim/host/sim_registry.h"
 
 namespace pointseek::sim {
 namespace {
@@ -59,28 +59,34 @@ TEST_F(Registry, ReadsFourBytesTheWayThePlatformDoes) {
   r.preset(RegistryRoot::CurrentUser, "K", "number", RegistryValue::ofNumber(300));
   r.preset(RegistryRoot::CurrentUser, "K", "short", RegistryValue::ofBytes(std::string("ab\0", 3)));
   r.preset(RegistryRoot::CurrentUser, "K", "long", RegistryValue::ofBytes("abcdef"));
+  r.preset(RegistryRoot::CurrentUser, "K", "binary", RegistryValue::ofBinary(std::string("\x07\x00", 2)));
+  r.preset(RegistryRoot::CurrentUser, "K", "empty", RegistryValue::ofBinary(""));
   ui::RegistryKey k = 0;
   ASSERT_EQ(r.openKey(RegistryRoot::CurrentUser, "K", k), ui::RegOk);
   struct Case {
     const char* name;
     long result;
-    int32_t value;
+    ui::RegistryRead read;  // read over {9, 9, 0x55555555}
   };
   const Case cases[] = {
-      {"number", ui::RegOk, 300},
-      {"short", ui::RegOk, 0x55006261},  // three bytes copied over the low end
-      {"long", SimRegistry::MoreData, 0x55555555},
-      {"missing", ui::RegFileNotFound, 0x55555555},
+      {"number", ui::RegOk, {ui::RegTypeDword, 4, 300}},
+      {"short", ui::RegOk, {ui::RegTypeString, 3, 0x55006261}},  // three bytes over the low end
+      {"long", ui::RegMoreData, {ui::RegTypeString, 6, 0x55555555}},
+      {"binary", ui::RegOk, {ui::RegTypeBinary, 2, 0x55550007}},
+      {"empty", ui::RegOk, {ui::RegTypeBinary, 0, 0x55555555}},
+      {"missing", ui::RegFileNotFound, {9, 9, 0x55555555}},
   };
   for (const Case& c : cases) {
-    int32_t v = 0x55555555;
-    EXPECT_EQ(r.queryDword(k, c.name, v), c.result) << c.name;
-    EXPECT_EQ(v, c.value) << c.name;
+    ui::RegistryRead read{9, 9, 0x55555555};
+    EXPECT_EQ(r.queryValue(k, c.name, read), c.result) << c.name;
+    EXPECT_EQ(read.type, c.read.type) << c.name;
+    EXPECT_EQ(read.size, c.read.size) << c.name;
+    EXPECT_EQ(read.data, c.read.data) << c.name;
   }
-  int32_t v = 1;
-  EXPECT_EQ(r.queryDword(12345, "number", v), SimRegistry::InvalidHandle);
+  ui::RegistryRead read{0, 0, 1};
+  EXPECT_EQ(r.queryValue(12345, "number", read), SimRegistry::InvalidHandle);
   EXPECT_EQ(r.setDword(0, "number", 2), SimRegistry::InvalidHandle);
-  EXPECT_EQ(v, 1);
+  EXPECT_EQ(read.data, 1);
   EXPECT_THAT(trace, IsEmpty()) << "presets are not traced, failed writes neither";
 }
 

@@ -1,5 +1,5 @@
 // The simulated desktop without the hook library: windows, processes, delivery, the host port.
-#include "sim/desktop.h"
+#include "sim/desktop/desktop.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 
 #include "app/ui/application.h"
 #include "hooklib/protocol.h"
-#include "sim/app/program.h"
-#include "sim/app/simulation.h"
 #include "sim/browsers/fake_browser.h"
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
+#include "sim/host/program.h"
+#include "sim/host/simulation.h"
 #include "tests/sim/probe_program.h"
 
 namespace pointseek::sim {
@@ -111,6 +111,7 @@ struct DragCase {
   const char* name;
   int32_t from, to;
   std::string selected;  // empty: nothing, and no line
+  friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DragSelection : public BrowserUser, public ::testing::WithParamInterface<DragCase> {};
@@ -162,6 +163,7 @@ struct DoubleCase {
   int32_t dx, dy;
   int waitMs;
   bool doubleClick;
+  friend void PrintTo(const DoubleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DoubleClick : public BrowserUser, public ::testing::WithParamInterface<DoubleCase> {};
@@ -374,6 +376,7 @@ TEST_F(BrowserUser, CtrlCWithNothingSelectedLeavesTheClipboard) {
 }
 
 enum class Holder { Busy, Program };
+void PrintTo(Holder h, std::ostream* os) { *os << (h == Holder::Busy ? "Busy" : "OpenByAProgram"); }
 
 class HeldClipboard : public BrowserUser, public ::testing::WithParamInterface<Holder> {
  protected:
@@ -416,7 +419,7 @@ TEST_P(HeldClipboard, PastesNothingWhileAnotherProgramHasItOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, HeldClipboard, ::testing::Values(Holder::Busy, Holder::Program),
-                         [](const auto& info) { return info.param == Holder::Busy ? "Busy" : "OpenByAProgram"; });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(BrowserUser, CtrlVPastesTheClipboardsTextUpToItsEndInPlaceOfTheSelection) {
   sim.clipboard().putText(std::string("x/\0junk", 7));
@@ -547,8 +550,10 @@ TEST_F(BrowserUser, F5RefreshesFromEitherPartAndDropsTheSelection) {
 // ---- paging keys
 
 struct PagingCase {
+  const char* key;
   uint32_t vk;
   const char* line;
+  friend void PrintTo(const PagingCase& c, std::ostream* os) { *os << c.key; }
 };
 
 class PagingKey : public BrowserUser, public ::testing::WithParamInterface<PagingCase> {};
@@ -567,10 +572,11 @@ TEST_P(PagingKey, IsTheAddressBoxsOwnWhenItHasTheFocus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PagingKey,
-                         ::testing::Values(PagingCase{PageDown, "pagedown"}, PagingCase{PageUp, "pageup"},
-                                           PagingCase{Home, "top"}, PagingCase{End, "end"},
-                                           PagingCase{Left, "scroll left"}, PagingCase{Right, "scroll right"}),
-                         [](const auto& info) { return std::to_string(info.param.vk); });
+                         ::testing::Values(PagingCase{"PageDown", PageDown, "pagedown"},
+                                           PagingCase{"PageUp", PageUp, "pageup"}, PagingCase{"Home", Home, "top"},
+                                           PagingCase{"End", End, "end"}, PagingCase{"Left", Left, "scroll left"},
+                                           PagingCase{"Right", Right, "scroll right"}),
+                         ::testing::PrintToStringParamName());
 
 // ---- the context menu
 

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "sim/app/simulation.h"
 #include "sim/browsers/fake_browser.h"
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
+#include "sim/host/simulation.h"
 
 namespace pointseek::sim {
 namespace {
@@ -31,6 +31,7 @@ struct KindCase {
   const char* word;
   const char* product;  // UTF-8
   std::vector<TreeWindow> windows;
+  friend void PrintTo(const KindCase& c, std::ostream* os) { *os << (c.kind == BrowserKind::Se360 ? "se360" : c.word); }
 };
 
 std::vector<KindCase> kindCases() {
@@ -154,7 +155,7 @@ TEST_P(BrowserKinds, TakeTheUsersSelectionInThePageAndClicksInTheAddressBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BrowserKinds, ::testing::ValuesIn(kindCases()),
-                         [](const auto& info) { return std::string(info.param.kind == BrowserKind::Se360 ? "se360" : info.param.word); });
+                         ::testing::PrintToStringParamName());
 
 TEST(BrowserKindWords, NameEveryKindOnceAndNothingElse) {
   for (const KindCase& c : kindCases()) {

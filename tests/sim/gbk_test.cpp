@@ -1,4 +1,4 @@
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
 
 #include <gtest/gtest.h>
 

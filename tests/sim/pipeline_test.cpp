@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hooklib/protocol.h"
-#include "sim/desktop.h"
+#include "sim/desktop/desktop.h"
 
 namespace pointseek::sim {
 namespace {

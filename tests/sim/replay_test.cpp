@@ -1,5 +1,5 @@
 // Scenario text through the parser and the replay onto a desktop.
-#include "sim/replay.h"
+#include "sim/scenario/replay.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "sim/scenario.h"
+#include "sim/scenario/scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -167,16 +167,21 @@ TEST(ScenarioParser, ReadsTheTrayProgramsVerbs) {
   EXPECT_EQ(number.hive, Hive::CurrentUser);
   EXPECT_EQ(number.path, "Software\\Larkspur");
   EXPECT_EQ(number.name, "Option_Short");
-  EXPECT_FALSE(number.isString);
+  EXPECT_EQ(number.kind, step::Registry::Kind::Dword);
   EXPECT_EQ(number.number, 7);
   EXPECT_EQ(only<step::Registry>("registry HKLM Run PointSeek dword 4294967295").number, -1);
   const auto text = only<step::Registry>("registry HKLM SOFTWARE\\Run \"Point Seek\" string \"路径\"");
   EXPECT_EQ(text.hive, Hive::LocalMachine);
   EXPECT_EQ(text.path, "SOFTWARE\\Run") << "a plain word keeps its backslashes";
   EXPECT_EQ(text.name, "Point Seek");
-  EXPECT_TRUE(text.isString);
+  EXPECT_EQ(text.kind, step::Registry::Kind::String);
   EXPECT_EQ(text.text, "\xC2\xB7\xBE\xB6");
+  const auto binary = only<step::Registry>("registry HKCU K n binary 00fF7a");
+  EXPECT_EQ(binary.kind, step::Registry::Kind::Binary);
+  EXPECT_EQ(binary.text, std::string("\x00\xFF\x7A", 3));
+  EXPECT_EQ(only<step::Registry>("registry HKCU K n binary \"\"").text, "");
   EXPECT_EQ(only<step::Deny>("deny HKLM").hive, Hive::LocalMachine);
+  EXPECT_EQ(only<step::Unassociated>("unassociated .TXT").type, ".TXT");
   EXPECT_EQ(only<step::Cwd>("cwd \"../my data\"").directory, "../my data");
   EXPECT_EQ(only<step::ProgramDir>("programdir \"../my program\"").directory, "../my program");
   const auto clip = only<step::Clipboard>("clipboard text \"词\"");
@@ -219,11 +224,17 @@ TEST(ScenarioParser, RefusesMalformedProgramVerbs) {
       {"start\npost frame 65536 0 0", "out of range"},
       {"start\npost frame x 0 0", "decimal number"},
       {"registry HKCR K n dword 1", "HKCU or HKLM"},
-      {"registry HKCU K n qword 1", "dword or string"},
+      {"registry HKCU K n qword 1", "dword, string or binary"},
+      {"registry HKCU K n binary 123", "two hex digits a byte"},
+      {"registry HKCU K n binary 0g", "hex digits"},
       {"registry HKCU K n dword 4294967296", "out of range"},
       {"registry HKCU K n dword", "expected 5 arguments"},
       {"registry HKCU \"\xF0\x9F\x98\x80\" n dword 1", "GBK"},
       {"deny HKU", "HKCU or HKLM"},
+      {"unassociated txt", "a file type such as .txt"},
+      {"unassociated .", "a file type such as .txt"},
+      {"unassociated .tar.gz", "a file type such as .txt"},
+      {"unassociated", "expected 1 arguments"},
       {"cwd", "expected 1 arguments"},
       {"cwd \"\"", "must not be empty"},
       {"programdir", "expected 1 arguments"},

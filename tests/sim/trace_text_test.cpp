@@ -1,9 +1,9 @@
 // Texts in the trace: GBK shown as UTF-8 in quotes, with the scenario's escapes.
-#include "sim/trace_text.h"
+#include "sim/desktop/trace_text.h"
 
 #include <gtest/gtest.h>
 
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
 
 namespace pointseek::sim {
 namespace {

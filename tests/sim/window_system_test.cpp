@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "sim/app/program.h"
-#include "sim/app/simulation.h"
-#include "sim/gbk.h"
+#include "sim/desktop/gbk.h"
+#include "sim/host/program.h"
+#include "sim/host/simulation.h"
 #include "tests/sim/probe_program.h"
 
 namespace pointseek::sim::testing {

@@ -1,0 +1,96 @@
+#include "app/desktop/browser_identification.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace pointseek {
+
+namespace {
+
+struct BrowserClass {
+  const char* className;
+  int32_t Settings::*browserSwitch;
+};
+
+// In the order tested; Liebao's main window is a Chrome one and follows Chrome's switch.
+constexpr BrowserClass BrowserClasses[] = {
+    {"IEFrame", &Settings::Option_SearchurlBar_IE},
+    {"Chrome_WidgetWin_0", &Settings::Option_SearchurlBar_Chrome},
+    {"Chrome_WidgetWin_1", &Settings::Option_SearchurlBar_Chrome},
+    {"360se_Frame", &Settings::Option_SearchurlBar_360},
+    {"360se5_Frame", &Settings::Option_SearchurlBar_360},
+    {"SE_SogouExplorerFrame", &Settings::Option_SearchurlBar_Sogou},
+    {"SE_AxControl", &Settings::Option_SearchurlBar_Sogou},
+    {"Maxthon3Cls_MainFrm", &Settings::Option_SearchurlBar_Maxthon},
+};
+
+constexpr const char* OmniboxClass = "Chrome_OmniboxView";
+
+// A chain of child classes from `from`; 0 as soon as one is missing (a null parent would
+// make the search run over the top-level windows instead).
+ui::WindowId descend(ui::Desktop& desktop, ui::WindowId from, std::initializer_list<const char*> path) {
+  ui::WindowId w = from;
+  for (const char* cls : path) {
+    if (w == 0) return 0;
+    w = desktop.findChild(w, 0, cls);
+  }
+  return w;
+}
+
+}  // namespace
+
+int32_t SupportedBrowserClass(const std::string& className, const Settings& settings) {
+  for (const BrowserClass& b : BrowserClasses)
+    if (className == b.className && settings.*b.browserSwitch == 1) return 1;
+  return 0;
+}
+
+ui::WindowId FindOmnibox(ui::Desktop& desktop, ui::WindowId main) {
+  if (main == 0) return 0;
+  if (const ui::WindowId own = desktop.findChild(main, 0, OmniboxClass)) return own;
+  constexpr const char* HostClass = "Chrome_WidgetWin_0";
+  std::vector<ui::WindowId> visited;
+  const auto pass = [&](ui::WindowId after) -> ui::WindowId {
+    for (ui::WindowId w = desktop.findChild(0, after, HostClass); w != 0;
+         w = desktop.findChild(0, w, HostClass)) {
+      if (std::find(visited.begin(), visited.end(), w) != visited.end()) return 0;
+      visited.push_back(w);
+      if (const ui::WindowId box = desktop.findChild(w, 0, OmniboxClass)) return box;
+    }
+    return 0;
+  };
+  if (const ui::WindowId box = pass(main)) return box;
+  return pass(0);
+}
+
+bool ReadBrowserAddress(ui::Desktop& desktop, int32_t kind, ui::WindowId browser, std::string& text) {
+  if (browser == 0) return false;
+  ui::WindowId source = 0;
+  bool title = false;
+  switch (kind) {
+    case browser_kind::InternetExplorer:
+      source = descend(desktop, browser, {"WorkerW", "ReBarWindow32", "Address Band Root", "Edit"});
+      break;
+    case browser_kind::ChromeStyle: source = FindOmnibox(desktop, browser); break;
+    case browser_kind::Maxthon:
+      source = browser;
+      title = true;
+      break;
+    case browser_kind::Browser360: source = descend(desktop, browser, {"SmartUI.Win32.Edit"}); break;
+    case browser_kind::Sogou:
+      source = desktop.findWindow("SE_SogouExplorerFrame", nullptr);
+      title = true;
+      break;
+    default: return false;
+  }
+  if (source == 0) return false;
+  text = title ? desktop.title(source, TitleCapacity) : desktop.text(source, AddressTextCapacity);
+  return true;
+}
+
+int32_t SupportedBrowsers::IsSupportedBrowser(int which) const {
+  const ui::WindowId w = which == 0 ? desktop_.foreground() : rightPressWindow_;
+  return SupportedBrowserClass(desktop_.className(w), settings_);
+}
+
+}  // namespace pointseek

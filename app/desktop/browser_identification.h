@@ -1,0 +1,54 @@
+// Which browsers the program serves, told by their window classes, and how each one's
+// current address is read back from its windows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/shell/settings.h"
+#include "app/ui/ports.h"
+
+namespace pointseek {
+
+// How a browser's address text is read (g_nBrowserKind).
+namespace browser_kind {
+inline constexpr int32_t InternetExplorer = 0;  // the address edit of an "IEFrame"
+inline constexpr int32_t ChromeStyle = 1;       // a "Chrome_OmniboxView"
+inline constexpr int32_t Maxthon = 3;           // the main window's title
+inline constexpr int32_t Browser360 = 11;       // the "SmartUI.Win32.Edit" of a "360se5_Frame"
+inline constexpr int32_t Sogou = 12;            // the title of the "SE_SogouExplorerFrame"
+}  // namespace browser_kind
+
+inline constexpr int AddressTextCapacity = 255;  // characters asked of WM_GETTEXT
+inline constexpr int TitleCapacity = 1000;       // bytes of a title reading
+
+// 1 when `className` is a browser main window whose switch is on, else 0. Exact,
+// case-sensitive comparison.
+int32_t SupportedBrowserClass(const std::string& className, const Settings& settings);
+
+// The address text of `browser` read the way `kind` says. False, with `text` unchanged,
+// when the window is null, the kind is unknown or a window on the way is missing.
+bool ReadBrowserAddress(ui::Desktop& desktop, int32_t kind, ui::WindowId browser, std::string& text);
+
+// A "Chrome_OmniboxView" for `main`: its own child, else the child of the first top-level
+// "Chrome_WidgetWin_0" that has one, looking below `main` in the z-order and then from the
+// top, each window once. 0 when there is none.
+ui::WindowId FindOmnibox(ui::Desktop& desktop, ui::WindowId main);
+
+// The browser test the gestures share: the settings' switches are read at each call, and the
+// window of the right press is the one the last RightButtonDown reported.
+class SupportedBrowsers {
+ public:
+  SupportedBrowsers(ui::Desktop& desktop, const Settings& settings, const ui::WindowId& rightPressWindow)
+      : desktop_(desktop), settings_(settings), rightPressWindow_(rightPressWindow) {}
+  // 1 when the foreground window (which 0) or the window of the last right press (1) is
+  // the main window of a browser whose switch is on.
+  int32_t IsSupportedBrowser(int which) const;
+
+ private:
+  ui::Desktop& desktop_;
+  const Settings& settings_;
+  const ui::WindowId& rightPressWindow_;
+};
+
+}  // namespace pointseek

@@ -1,0 +1,46 @@
+// The address box: a click in a browser's address box shows the bar below it; Enter in the
+// box copies the box's text and either searches it (timer OpenCopied, the selection
+// search's) or pastes it back and submits it to the browser (timer ResubmitAddressBox).
+#pragma once
+
+#include <cstdint>
+
+#include "app/desktop/browser_identification.h"
+#include "app/desktop/screen_extent.h"
+#include "app/gestures/frame_services.h"
+#include "app/gestures/popup_roles.h"
+#include "app/ui/ports.h"
+
+namespace pointseek {
+
+class AddressBox {
+ public:
+  // `owner`: the window that opens the clipboard.
+  AddressBox(ui::Clipboard& clipboard, ui::Input& input, ui::WindowId owner, AddressBoxBar& bar,
+             TimerService& timers, HookCommands& hooks, const SupportedBrowsers& browsers,
+             const ScreenExtent& screen)
+      : clipboard_(clipboard), input_(input), owner_(owner), bar_(bar), timers_(timers), hooks_(hooks),
+        browsers_(browsers), screen_(screen) {}
+
+  void onAddressBoxClicked();
+  // The corner event AddressTyping: a key typed into the box.
+  void onAddressTyping();
+  // `flag` 0: the text goes back into the box; else it is searched.
+  void onEnterAddressBox(std::intptr_t flag);
+  // ResubmitAddressBox.
+  void onTimer(int id);
+
+ private:
+  void resubmitAddressBox();
+
+  ui::Clipboard& clipboard_;
+  ui::Input& input_;
+  ui::WindowId owner_;
+  AddressBoxBar& bar_;
+  TimerService& timers_;
+  HookCommands& hooks_;
+  const SupportedBrowsers& browsers_;
+  const ScreenExtent& screen_;
+};
+
+}  // namespace pointseek

@@ -1,0 +1,84 @@
+// What each gesture may ask of the search navigation bar and the search-button tip: one
+// small role per gesture, so that a gesture's constructor names all it can do to them. The
+// bar and the tip take the roles on (app/search/search_bar_roles.cpp, search_button_tip.cpp).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/ui/geometry.h"
+
+namespace pointseek {
+
+class SelectionSearchBar {
+ public:
+  virtual ~SelectionSearchBar() = default;
+  // The copied text searched at once, the bar hidden after.
+  virtual void searchCopied(const std::string& text) = 0;
+  // The bar opened across the screen with a page selection, for a button to search it.
+  virtual void showCaptured(const std::string& text, int32_t width) = 0;
+  virtual bool holdsCapturedText() const = 0;
+  // The captured text searched as it is, without reading the box.
+  virtual void searchCapturedNow() = 0;
+};
+
+class AddressBoxBar {
+ public:
+  virtual ~AddressBoxBar() = default;
+  virtual void showForAddressBox(int32_t width) = 0;
+  // Typing into the address box: the bar shrinks, and a button click takes the box's text.
+  virtual void collapseForTyping(int32_t width) = 0;
+  virtual void setSelectAllOnClick(bool on) = 0;
+};
+
+class PromptBar {
+ public:
+  virtual ~PromptBar() = default;
+  virtual void showPrompt(int32_t width) = 0;
+  virtual std::string readSearchBox() = 0;
+  virtual void search(const std::string& text) = 0;
+  virtual void hide() = 0;
+  // The end of a text mode: hidden and closed.
+  virtual void closeTextMode() = 0;
+};
+
+class CornerBar {
+ public:
+  virtual ~CornerBar() = default;
+  virtual void collapse(int32_t width) = 0;
+  virtual void chooseDefaultButton() = 0;
+  // Over the navigation browser in its mode, placed first when `place`.
+  virtual void showOverNavigation(int32_t width, bool place) = 0;
+  // Brought forward with the keyboard focus in its search box.
+  virtual void focusForTyping() = 0;
+  virtual void setSelectAllOnClick(bool on) = 0;
+  virtual std::string readSearchBox() = 0;
+  virtual void search(const std::string& text) = 0;
+  virtual void hide() = 0;
+  // In the navigation's mode with a search text: a button click searched.
+  virtual bool navigationSearched() const = 0;
+};
+
+class SmartBar {
+ public:
+  virtual ~SmartBar() = default;
+  virtual void setBrowserWindow(ui::WindowId browser) = 0;
+};
+
+// The tip's corners (m_nCorner).
+namespace tip_corner {
+enum Corner : int32_t { BottomLeft = 1, TopLeft = 2 };
+}  // namespace tip_corner
+
+class CornerTip {
+ public:
+  virtual ~CornerTip() = default;
+  virtual bool isShown() const = 0;
+  virtual void hide() = 0;
+  // In its place for the corner it marks now.
+  virtual void place() = 0;
+  // Moved to `corner` (a tip_corner) and placed there.
+  virtual void placeIn(int32_t corner) = 0;
+};
+
+}  // namespace pointseek

@@ -1,0 +1,33 @@
+#include "app/gestures/right_click_prompt.h"
+
+#include "hooklib/protocol.h"
+
+namespace pointseek {
+
+void RightClickPrompt::onRightButtonDown(ui::WindowId pressed) {
+  rightPressWindow_ = pressed;
+  // The library's right-button gestures act only over a browser that is served.
+  hooks_.sendHook(protocol::ev::RightButtonDown, browsers_.IsSupportedBrowser(0), 0);
+}
+
+void RightClickPrompt::onRightClickPrompt() {
+  // The window of the right press: the prompt belongs to the browser clicked in.
+  if (browsers_.IsSupportedBrowser(1) != 1) {
+    hooks_.sendHook(protocol::cmd::Corner, protocol::sub::CaptureReset, 0);
+    return;
+  }
+  bar_.showPrompt(screen_.m_cxScreen);
+  hooks_.sendHook(protocol::cmd::Corner, protocol::sub::RightClickPromptMode, 1);
+}
+
+void RightClickPrompt::onEnterRightClickPrompt() {
+  const std::string text = bar_.readSearchBox();
+  // An empty box leaves the prompt open.
+  if (text.empty()) return;
+  bar_.hide();
+  bar_.search(text);
+}
+
+void RightClickPrompt::onTextModeCancel() { bar_.closeTextMode(); }
+
+}  // namespace pointseek

@@ -1,0 +1,88 @@
+#include "app/gestures/selection_search.h"
+
+#include "app/desktop/clipboard_text.h"
+#include "app/desktop/key_sequences.h"
+#include "app/desktop/taskbar.h"
+#include "app/gestures/frame_timers.h"
+#include "hooklib/protocol.h"
+
+namespace pointseek {
+
+void SelectionSearch::CopySelection() {
+  // Emptied first, so that a copy of nothing leaves no older text to be searched.
+  if (clipboard_.hasText()) {
+    if (clipboard_.open(owner_)) clipboard_.empty();
+    clipboard_.close();
+  }
+  // A longer pause than the copy of a page selection: right after the gesture's own clicks.
+  keys::ctrlChord(input_, 'C', 100);
+  timers_.startTimer(frametimer::OpenCopied, 300);
+}
+
+void SelectionSearch::CopyWordAtPointer() {
+  using namespace protocol::mouseflag;
+  // A double click where the pointer is selects the word under it.
+  for (int click = 0; click < 2; ++click) {
+    input_.mouseButton(LeftDown);
+    input_.mouseButton(LeftUp);
+  }
+  input_.sleep(100);
+  CopySelection();
+}
+
+void SelectionSearch::onRightDragStart(std::intptr_t started) {
+  if (started == 1) timers_.startTimer(frametimer::RightButtonHold, 300);
+  else if (started == 0) timers_.stopTimer(frametimer::RightButtonHold);
+}
+
+void SelectionSearch::onPageTextSelected() {
+  screen_.remeasure(desktop_);
+  const ui::WindowId taskbar = desktop_.findWindow(TaskbarClass, nullptr);
+  if (browsers_.IsSupportedBrowser(0) != 1 || taskbar == 0) return;
+  // Emptied once per burst of selections, so a copy that fails cannot leave an older text
+  // to be shown as the selection.
+  if (clipboard_.hasText()) {
+    if (clipboard_.open(owner_) && clipCleared_ == 0) {
+      clipboard_.empty();
+      clipCleared_ = 1;
+    }
+    clipboard_.close();
+  }
+  keys::Copy(input_);
+  timers_.startTimer(frametimer::ShowSelection, 200);
+}
+
+void SelectionSearch::onSelectionMiddleClick() {
+  if (bar_.holdsCapturedText()) bar_.searchCapturedNow();
+}
+
+void SelectionSearch::onTimer(int id) {
+  switch (id) {
+    case frametimer::OpenCopied: openCopiedText(); break;
+    case frametimer::ShowSelection: showSelectionInBar(); break;
+    // The right-button hold has no action of its own yet.
+    case frametimer::RightButtonHold: timers_.stopTimer(frametimer::RightButtonHold); break;
+    default: break;
+  }
+}
+
+void SelectionSearch::openCopiedText() {
+  timers_.stopTimer(frametimer::OpenCopied);
+  ClipboardTextReading clip(clipboard_, owner_);
+  const auto text = clip.usableText();
+  if (!text) return;
+  bar_.searchCopied(*text);
+  hooks_.sendHook(protocol::cmd::Corner, protocol::sub::CornerReset);
+}
+
+void SelectionSearch::showSelectionInBar() {
+  timers_.stopTimer(frametimer::ShowSelection);
+  clipCleared_ = 0;
+  ClipboardTextReading clip(clipboard_, owner_);
+  if (!clip.heldText()) return;
+  m_strClipText = clip.text().value_or(std::string());
+  if (!IsUsableClipboardText(m_strClipText)) return;
+  bar_.showCaptured(m_strClipText, screen_.m_cxScreen);
+}
+
+}  // namespace pointseek

@@ -1,0 +1,56 @@
+// The selection search: text selected in a browser page is captured through the clipboard
+// and searched. A right drag or a right double click searches at once (timer OpenCopied); a
+// left selection opens the bar with the text (timer ShowSelection), where a middle click
+// searches it at once and a button with that button's engine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/desktop/browser_identification.h"
+#include "app/desktop/screen_extent.h"
+#include "app/gestures/frame_services.h"
+#include "app/gestures/popup_roles.h"
+#include "app/ui/ports.h"
+
+namespace pointseek {
+
+class SelectionSearch {
+ public:
+  // `owner`: the window that opens the clipboard. `clipCleared`: g_bClipCleared.
+  SelectionSearch(ui::Clipboard& clipboard, ui::Input& input, ui::Desktop& desktop, ui::WindowId owner,
+                  SelectionSearchBar& bar, TimerService& timers, HookCommands& hooks,
+                  const SupportedBrowsers& browsers, ScreenExtent& screen, int32_t& clipCleared)
+      : clipboard_(clipboard), input_(input), desktop_(desktop), owner_(owner), bar_(bar),
+        timers_(timers), hooks_(hooks), browsers_(browsers), screen_(screen), clipCleared_(clipCleared) {}
+
+  // The browser's own copy command typed, the clipboard emptied first; timer OpenCopied
+  // searches what it left there.
+  void CopySelection();
+  void CopyWordAtPointer();
+
+  void onRightDragStart(std::intptr_t started);
+  void onPageTextSelected();
+  void onSelectionMiddleClick();
+  // OpenCopied, ShowSelection and RightButtonHold.
+  void onTimer(int id);
+
+  std::string m_strClipText;  // what ShowSelection read last
+
+ private:
+  void openCopiedText();
+  void showSelectionInBar();
+
+  ui::Clipboard& clipboard_;
+  ui::Input& input_;
+  ui::Desktop& desktop_;
+  ui::WindowId owner_;
+  SelectionSearchBar& bar_;
+  TimerService& timers_;
+  HookCommands& hooks_;
+  const SupportedBrowsers& browsers_;
+  ScreenExtent& screen_;
+  int32_t& clipCleared_;
+};
+
+}  // namespace pointseek

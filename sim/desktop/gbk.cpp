@@ -1,0 +1,54 @@
+#include "sim/desktop/gbk.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace pointseek::sim {
+namespace {
+
+iconv_t openConverter(const char* to, const char* from) {
+  // glibc knows code page 936 by both names; try the code page first.
+  iconv_t cd = iconv_open(to, from);
+  if (cd != reinterpret_cast<iconv_t>(-1)) return cd;
+  return iconv_open(std::string_view(to) == "UTF-8" ? "UTF-8" : "GBK",
+                    std::string_view(from) == "UTF-8" ? "UTF-8" : "GBK");
+}
+
+std::optional<std::string> convert(const char* to, const char* from, std::string_view text) {
+  iconv_t cd = openConverter(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out;
+  char* in = const_cast<char*>(text.data());
+  size_t inLeft = text.size();
+  char buffer[256];
+  bool ok = true;
+  for (;;) {
+    char* o = buffer;
+    size_t oLeft = sizeof buffer;
+    const size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+    out.append(buffer, static_cast<size_t>(o - buffer));
+    if (r != static_cast<size_t>(-1)) break;
+    if (errno != E2BIG) {  // EILSEQ or EINVAL: bad or truncated input
+      ok = false;
+      break;
+    }
+  }
+  if (ok) {
+    char* o = buffer;
+    size_t oLeft = sizeof buffer;
+    iconv(cd, nullptr, nullptr, &o, &oLeft);  // any final shift sequence
+    out.append(buffer, static_cast<size_t>(o - buffer));
+  }
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> utf8ToGbk(std::string_view utf8) { return convert("CP936", "UTF-8", utf8); }
+
+std::optional<std::string> gbkToUtf8(std::string_view gbk) { return convert("UTF-8", "CP936", gbk); }
+
+}  // namespace pointseek::sim
