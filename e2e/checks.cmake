@@ -37,3 +37,5 @@ pointseek_wine_check(gestures RUN_SERIAL TRUE)
 # object a cross-process proxy): it runs alone, so that the other checks' load cannot push
 # it past.
 pointseek_wine_check(browsers RUN_SERIAL TRUE)
+# The clipboard keeper on the real clipboard, every format put back byte for byte.
+pointseek_wine_check(clipboard)

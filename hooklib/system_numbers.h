@@ -121,9 +121,28 @@ inline constexpr uint32_t RightButton = 0x0002;
 inline constexpr uint32_t BottomAlign = 0x0020;
 }  // namespace tpm
 
-// Clipboard formats.
+// Clipboard formats: the standard ones and the ranges of the special ones.
 namespace cf {
 inline constexpr uint32_t Text = 1;
+inline constexpr uint32_t Bitmap = 2;
+inline constexpr uint32_t MetafilePict = 3;
+inline constexpr uint32_t OemText = 7;
+inline constexpr uint32_t Dib = 8;
+inline constexpr uint32_t Palette = 9;
+inline constexpr uint32_t UnicodeText = 13;
+inline constexpr uint32_t EnhMetafile = 14;
+inline constexpr uint32_t Hdrop = 15;
+inline constexpr uint32_t Locale = 16;
+inline constexpr uint32_t DibV5 = 17;
+inline constexpr uint32_t OwnerDisplay = 0x80;
+inline constexpr uint32_t DspBitmap = 0x82;
+inline constexpr uint32_t DspMetafilePict = 0x83;
+inline constexpr uint32_t DspEnhMetafile = 0x8E;
+inline constexpr uint32_t PrivateFirst = 0x200;
+inline constexpr uint32_t PrivateLast = 0x2FF;
+inline constexpr uint32_t GdiObjectFirst = 0x300;
+inline constexpr uint32_t GdiObjectLast = 0x3FF;
+inline constexpr uint32_t RegisteredFirst = 0xC000;
 }  // namespace cf
 
 // Message-box styles.

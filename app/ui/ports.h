@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/ui/clipboard_formats.h"
 #include "app/ui/geometry.h"
 #include "hooklib/system_numbers.h"
 
@@ -48,8 +49,9 @@ class Registry {
   virtual long setString(RegistryKey key, const std::string& name, const std::string& bytesWithNul) = 0;
 };
 
-// The clipboard in text format, with the platform's failure modes.
-class Clipboard {
+// The clipboard in text format, with the platform's failure modes; its whole content
+// through the operations of ClipboardFormats.
+class Clipboard : public ClipboardFormats {
  public:
   virtual ~Clipboard() = default;
   virtual bool hasText() = 0;

@@ -31,7 +31,14 @@ static_assert(sw::ShowNoActivate == SW_SHOWNOACTIVATE && sw::Show == SW_SHOW);
 
 static_assert(tpm::RightButton == TPM_RIGHTBUTTON && tpm::BottomAlign == TPM_BOTTOMALIGN);
 
-static_assert(cf::Text == CF_TEXT);
+static_assert(cf::Text == CF_TEXT && cf::Bitmap == CF_BITMAP && cf::MetafilePict == CF_METAFILEPICT);
+static_assert(cf::OemText == CF_OEMTEXT && cf::Dib == CF_DIB && cf::Palette == CF_PALETTE);
+static_assert(cf::UnicodeText == CF_UNICODETEXT && cf::EnhMetafile == CF_ENHMETAFILE);
+static_assert(cf::Hdrop == CF_HDROP && cf::Locale == CF_LOCALE && cf::DibV5 == CF_DIBV5);
+static_assert(cf::OwnerDisplay == CF_OWNERDISPLAY && cf::DspBitmap == CF_DSPBITMAP);
+static_assert(cf::DspMetafilePict == CF_DSPMETAFILEPICT && cf::DspEnhMetafile == CF_DSPENHMETAFILE);
+static_assert(cf::PrivateFirst == CF_PRIVATEFIRST && cf::PrivateLast == CF_PRIVATELAST);
+static_assert(cf::GdiObjectFirst == CF_GDIOBJFIRST && cf::GdiObjectLast == CF_GDIOBJLAST);
 
 static_assert(mb::Ok == MB_OK && mb::TypeMask == MB_TYPEMASK);
 static_assert(id::Ok == IDOK && id::Cancel == IDCANCEL);

@@ -20,6 +20,14 @@ class Win32Registry final : public ui::Registry {
 
 class Win32Clipboard final : public ui::Clipboard {
  public:
+  // The whole content (win32_clipboard_formats.cpp).
+  uint32_t sequenceNumber() override;
+  ui::ClipboardFormat registerFormat(std::string_view name) override;
+  std::vector<ui::ClipboardFormat> formats() override;
+  std::optional<std::size_t> dataSize(ui::ClipboardFormat format) override;
+  std::optional<std::string> data(ui::ClipboardFormat format) override;
+  bool setData(ui::ClipboardFormat format, std::string_view bytes) override;
+
   bool hasText() override;
   bool open(ui::WindowId owner) override;
   bool empty() override;

@@ -117,7 +117,7 @@ void FakeBrowser::addressKey(uint32_t vk, Modifiers m) {
 void FakeBrowser::copy(const std::string& text) {
   if (text.empty()) return;
   // OpenClipboard fails while another program holds it open: the copy is lost.
-  if (!clipboard_.tryPutText(text)) return;
+  if (!clipboard_.tryPutCopy(text)) return;
   traced("copy", text);
 }
 

@@ -1,6 +1,6 @@
 // The desktop's clipboard as a browser reaches it. It is shared with every other program: a
-// copy or paste opens it, puts or reads its text and closes it, and fails while another
-// program holds it open. The simulation's clipboard (sim/host) is the one behind it.
+// copy or paste opens it, puts its formats or reads its text and closes it, and fails while
+// another program holds it open. The simulation's clipboard (sim/host) is the one behind it.
 #pragma once
 
 #include <optional>
@@ -10,8 +10,9 @@ namespace pointseek::sim {
 
 class SharedClipboard {
  public:
-  // False, and nothing changes, while the clipboard is open or busy.
-  virtual bool tryPutText(std::string gbk) = 0;
+  // A browser's copy: the selection as text and the same as "HTML Format", in place of
+  // what was there. False, and nothing changes, while the clipboard is open or busy.
+  virtual bool tryPutCopy(const std::string& gbk) = 0;
   // The text up to its terminating zero; nullopt while open or busy, or without text.
   virtual std::optional<std::string> tryReadText() const = 0;
 

@@ -7,20 +7,12 @@
 namespace pointseek::sim {
 
 void SimClipboard::putText(std::string gbk) {
-  content_ = Content::Text;
-  text_ = std::move(gbk);
+  store_.clear();
+  store_.setText(gbk);
+  refresh();
 }
 
-void SimClipboard::putImage() {
-  content_ = Content::Image;
-  text_.clear();
-}
-
-bool SimClipboard::tryPutText(std::string gbk) {
-  if (busy_ || openBy_) return false;
-  putText(std::move(gbk));
-  return true;
-}
+void SimClipboard::putImage() { putFormats({{Piece::Kind::Image, {}}}); }
 
 std::optional<std::string> SimClipboard::tryReadText() const {
   if (busy_ || openBy_ || content_ != Content::Text) return std::nullopt;
@@ -37,8 +29,8 @@ bool SimClipboard::open(WindowId owner) {
 
 bool SimClipboard::empty() {
   if (!openBy_) return false;
-  content_ = Content::Empty;
-  text_.clear();
+  store_.clear();
+  refresh();
   trace_("clipboard empty");
   return true;
 }

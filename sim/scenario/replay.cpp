@@ -99,6 +99,11 @@ struct Player {
         sim.clipboard().putImage();
         break;
       case step::Clipboard::Kind::Busy: sim.clipboard().setBusy(true); break;
+      case step::Clipboard::Kind::Formats:
+        sim.clipboard().setBusy(false);
+        sim.clipboard().putFormats(s.pieces);
+        break;
+      case step::Clipboard::Kind::Peek: sim.clipboard().peek(); break;
     }
   }
   void operator()(const step::Tray& s) { sim.trayMessage(s.right ? ui::wm::RButtonUp : ui::wm::LButtonUp); }

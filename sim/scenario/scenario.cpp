@@ -4,6 +4,7 @@
 
 #include "hooklib/protocol.h"
 #include "sim/scenario/display_verbs.h"
+#include "sim/scenario/scenario_clipboard.h"
 #include "sim/scenario/scenario_lexer.h"
 #include "sim/scenario/verb_args.h"
 
@@ -293,22 +294,7 @@ StepAction parseProgramDir(const Args& a, ParseContext&) {
   return step::ProgramDir{a.at(0).value};
 }
 
-StepAction parseClipboard(const Args& a, ParseContext&) {
-  a.expectCount(1, 2);
-  a.expectNoKeys();
-  const std::string& kind = a.word(0, "content");
-  step::Clipboard c;
-  if (kind == "text") {
-    if (a.count() != 2) fail("clipboard: text needs its \"TEXT\"");
-    c.text = gbk(a, a.at(1).value, "text");
-    return c;
-  }
-  if (a.count() != 1) fail("clipboard: only text takes a text");
-  if (kind == "image") c.kind = step::Clipboard::Kind::Image;
-  else if (kind == "busy") c.kind = step::Clipboard::Kind::Busy;
-  else fail("clipboard: expected text, image or busy, got '" + kind + "'");
-  return c;
-}
+StepAction parseClipboard(const Args& a, ParseContext&) { return parseClipboardLine(a); }
 
 StepAction parseTray(const Args& a, ParseContext&) {
   a.expectCount(1, 1);
@@ -377,6 +363,7 @@ StepAction parseEndSession(const Args& a, ParseContext&) {
 struct Verb {
   std::string_view name;
   StepAction (*parse)(const Args&, ParseContext&);
+  bool anyOrder = false;  // plain and key=value words mixed
 };
 
 constexpr Verb verbs[] = {
@@ -386,7 +373,7 @@ constexpr Verb verbs[] = {
     {"key", parseKey},         {"retrieve", parseRetrieve}, {"wait", parseWait},
     {"browser", parseBrowser}, {"pagetext", parsePageText}, {"link", parseLink},
     {"start", parseStart},     {"registry", parseRegistry}, {"deny", parseDeny},
-    {"cwd", parseCwd},         {"clipboard", parseClipboard}, {"tray", parseTray},
+    {"cwd", parseCwd},         {"clipboard", parseClipboard, true}, {"tray", parseTray},
     {"menu", parseMenu},       {"ok", parseOk},           {"cancel", parseCancel},
     {"choose", parseChoose},   {"status", parseStatus},   {"click", parseClick},
     {"searchbox", parseSearchBox}, {"post", parsePost},     {"endsession", parseEndSession},
@@ -399,7 +386,7 @@ StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {
   const Token& first = tokens.front();
   if (!first.key.empty() || first.quoted) fail("a line must start with a verb");
   for (const Verb& v : verbs)
-    if (v.name == first.value) return v.parse(Args(v.name, tokens), ctx);
+    if (v.name == first.value) return v.parse(Args(v.name, tokens, v.anyOrder), ctx);
   fail("unknown verb '" + first.value + "'");
 }
 

@@ -12,6 +12,7 @@
 #include "hooklib/types.h"
 #include "sim/browsers/browser_kinds.h"
 #include "sim/desktop/desktop.h"
+#include "sim/host/clipboard_piece.h"
 
 namespace pointseek::sim {
 
@@ -111,8 +112,9 @@ struct Dpi {  // the primary display's dots per inch for programs started from n
   int32_t dpi = 96;
 };
 struct Clipboard {
-  enum class Kind { Text, Image, Busy } kind = Kind::Text;
+  enum class Kind { Text, Image, Busy, Formats, Peek } kind = Kind::Text;
   std::string text;  // GBK bytes
+  std::vector<ClipboardPiece> pieces;  // Formats: in the order given
 };
 struct Tray {
   bool right = false;

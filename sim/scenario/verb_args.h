@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,11 @@ struct Malformed {
 // The words after the verb.
 class Args {
  public:
-  Args(std::string_view verb, const std::vector<Token>& tokens)
+  // Plain words come first, unless the verb takes its words in any order (`anyOrder`).
+  Args(std::string_view verb, const std::vector<Token>& tokens, bool anyOrder = false)
       : verb_(verb), tokens_(tokens), positional_(0) {
     for (size_t i = 1; i < tokens.size() && tokens[i].key.empty(); ++i) ++positional_;
-    for (size_t i = 1 + positional_; i < tokens.size(); ++i)
+    for (size_t i = 1 + positional_; i < tokens.size() && !anyOrder; ++i)
       if (tokens[i].key.empty()) fail(std::string(verb_) + ": plain word after key=value words");
   }
 
@@ -86,6 +88,8 @@ class Args {
   }
 
   std::string_view verb() const { return verb_; }
+  // Every word after the verb, in the order written.
+  std::span<const Token> words() const { return std::span(tokens_).subspan(1); }
 
  private:
   std::string_view verb_;

@@ -15,8 +15,19 @@
 namespace pointseek {
 namespace {
 
+// A clipboard that offers only text: the format operations find nothing.
+class TextOnlyClipboard : public ui::Clipboard {
+ public:
+  uint32_t sequenceNumber() override { return 0; }
+  ui::ClipboardFormat registerFormat(std::string_view) override { return 0; }
+  std::vector<ui::ClipboardFormat> formats() override { return {}; }
+  std::optional<std::size_t> dataSize(ui::ClipboardFormat) override { return std::nullopt; }
+  std::optional<std::string> data(ui::ClipboardFormat) override { return std::nullopt; }
+  bool setData(ui::ClipboardFormat, std::string_view) override { return false; }
+};
+
 // A clipboard holding one text that notes how much of it was asked for.
-class RecordingClipboard final : public ui::Clipboard {
+class RecordingClipboard final : public TextOnlyClipboard {
  public:
   explicit RecordingClipboard(std::string text) : text_(std::move(text)) {}
   bool hasText() override { return true; }
@@ -79,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BoundedClipboard, NoTextStaysNoText) {
-  class Empty final : public ui::Clipboard {
+  class Empty final : public TextOnlyClipboard {
    public:
     bool hasText() override { return false; }
     bool open(ui::WindowId) override { return true; }

@@ -242,7 +242,7 @@ TEST(ScenarioParser, RefusesMalformedProgramVerbs) {
       {"programdir a b", "expected 1 arguments"},
       {"clipboard text", "needs its"},
       {"clipboard image \"x\"", "only text takes"},
-      {"clipboard sound", "text, image or busy"},
+      {"clipboard sound", "text, formats, image, busy or peek"},
       {"tray middle", "left or right"},
       {"menu 0", "out of range"},
       {"menu 65536", "out of range"},
