@@ -13,7 +13,9 @@
 #   - in smart browsing (the wheel over the page), holding the left button pages down
 #     repeatedly, and the paging stops with the release;
 #   - resting on the tip opens the corner navigation: the frame between the top strip and
-#     the taskbar, the bar above it.
+#     the taskbar, the bar above it;
+#   - the exit command in the middle of a right-drag selection ends PointSeek, and the page
+#     gets the left release before the user lets go of the right button.
 #
 #   gestures_e2e.sh MINGW_BUILD_DIR OUTPUT_DIR
 #
@@ -268,6 +270,7 @@ bar_visible() { [ "$(bar_line | awk '{ print $6 }')" = 1 ]; }
 bar_hidden() { [ "$(bar_line | awk '{ print $6 }')" = 0 ]; }
 
 (cd "$APP" && exec wine PointSeek.exe >"$OUT/pointseek.out" 2>&1) &
+POINTSEEK_PID=$!
 START_MS=$(now_ms)
 if ! wait_for 30 "main frame window (class $FRAME)" frame_exists; then
   echo "FAIL: the program did not come up; its output:"
@@ -457,6 +460,39 @@ else
   fail "resting on the tip: expected the frame at '$WANT_FRAME' and the bar at '$WANT_BAR' (left top width height visible); found the frame at '$(frame_place)', the bar at '$(bar_place)'"
   import -window root "$OUT/corner_navigation_failed.png" 2>/dev/null
 fi
+
+# --- the exit command in the middle of a right-drag selection ------------------------------
+# Last, as it ends PointSeek: the hooks go before the user lets go of the right button, and
+# the library releases the left press it gave the page as they go.
+echo "--- exit during a right-drag selection ---"
+move $((SCREEN_W / 2)) $((SCREEN_H / 2))
+sleep 0.3
+move $((SCREEN_W / 2)) $((SCREEN_H - 10))  # back onto the taskbar: the corner navigation closes
+frame_hidden() { [ "$(frame_place | awk '{ print $5 }')" = 0 ]; }
+wait_for 5 "closed corner navigation" frame_hidden >/dev/null ||
+  echo "note: the frame still shows: $(frame_place)"
+n=$(browser_lines)
+PRESS_X=$((TEXT_L - 20))
+move "$PRESS_X" "$TY"
+sleep 0.2
+xdotool mousedown 3
+sleep 0.1
+move $((PRESS_X + 40)) "$TY"
+sleep 0.3
+check_logged "exit mid-drag: the selection starts with a left press" "$n" 5 "lbuttondown $PRESS_X $TY"
+left_released() { browser_after "$n" | grep -q '^lbuttonup '; }
+if probe command "$FRAME" - 57665 && wait_for 20 "end of PointSeek" ended "$POINTSEEK_PID" >/dev/null; then
+  pass "exit mid-drag: the exit command ends PointSeek with the right button still held"
+else
+  fail "exit mid-drag: PointSeek still runs 20 s after the exit command"
+fi
+if wait_for 5 "left release at the page" left_released >/dev/null; then
+  pass "exit mid-drag: the page gets the left release before the right button is let go"
+else
+  fail "exit mid-drag: the page is left holding the left button; after the press it logged:"
+  browser_after "$n" | sed 's/^/    /'
+fi
+xdotool mouseup 3
 
 if [ -n "${GESTURES_E2E_IMAGES:-}" ]; then
   mkdir -p "$GESTURES_E2E_IMAGES"

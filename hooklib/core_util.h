@@ -55,10 +55,19 @@ inline bool withinDoubleClickTime(const HookContext& ctx) {
   return l.rightReleased && ctx.host.now() - l.lastRightReleaseTime < ctx.host.doubleClickTime();
 }
 
+// Synthesises a left or right button event, keeping count of the presses still to release.
+inline void synthesiseButton(const HookContext& ctx, uint32_t flags) {
+  using namespace sys::mouseeventf;
+  bool* pressed = ctx.local.pressedForApplication;
+  if (flags == LeftDown || flags == LeftUp) pressed[0] = flags == LeftDown;
+  if (flags == RightDown || flags == RightUp) pressed[1] = flags == RightDown;
+  ctx.host.mouseButton(flags);
+}
+
 // Synthesises a right-button event that the nested hook call passes on untouched.
 inline void injectRight(const HookContext& ctx, uint32_t flags) {
   ctx.shared.injectingInput.set(Injection::Injecting);
-  ctx.host.mouseButton(flags);
+  synthesiseButton(ctx, flags);
   ctx.shared.injectingInput.set(Injection::Off);
 }
 

@@ -80,7 +80,7 @@ Verdict moveOutside(const HookContext& ctx, Point p) {
         // nested call handles the synthetic press like a real one.
         s.rightDragAction.set(RightDragAction::LeftSelection);
         ctx.host.setCursor(r);
-        ctx.host.mouseButton(mouseeventf::LeftDown);
+        detail::synthesiseButton(ctx, mouseeventf::LeftDown);
         ctx.host.setCursor(r);
         ctx.host.sleep(50);
         post(ctx, ev::RightDragStart);
@@ -190,7 +190,7 @@ Verdict rightReleaseOutside(const HookContext& ctx, Point p) {
     // The selection's left press was given to the application, so its release is owed
     // even when recognition was switched off meanwhile.
     s.injectingInput.set(Injection::Injecting);
-    ctx.host.mouseButton(mouseeventf::LeftUp);
+    detail::synthesiseButton(ctx, mouseeventf::LeftUp);
     s.injectingInput.set(Injection::Off);
     if (recognised) {
       post(ctx, ev::RestoreCursor);
@@ -286,9 +286,14 @@ Verdict dispatch(const HookContext& ctx, uint32_t m, Point p, uint32_t mouseData
 
 void trackApplicationButtons(HookLocal& l, uint32_t m, Verdict v) {
   if (v != Verdict::Pass) return;
+  // A release that reaches an application ends a press the library gave it, too.
   switch (m) {
     case wm::LButtonDown: l.appHoldsLeft = true; break;
-    case wm::LButtonUp: l.appHoldsLeft = false; break;
+    case wm::LButtonUp:
+      l.appHoldsLeft = false;
+      l.pressedForApplication[0] = false;
+      break;
+    case wm::RButtonUp: l.pressedForApplication[1] = false; break;
     case wm::MButtonDown: l.appHoldsMiddle = true; break;
     case wm::MButtonUp: l.appHoldsMiddle = false; break;
     default: break;

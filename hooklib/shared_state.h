@@ -183,6 +183,10 @@ struct HookLocal {
   // (A right press only reaches an application synthesised by a gesture, which ends it.)
   bool appHoldsLeft = false;
   bool appHoldsMiddle = false;
+  // Buttons (left, right) the library synthesised a press of and whose release has not yet
+  // reached an application: removing or reinstalling the hooks releases them, for no
+  // release of the user's would reach the application after that.
+  bool pressedForApplication[2] = {false, false};
 
   // When the last right release came (the host's clock); before the first there is none.
   bool rightReleased = false;

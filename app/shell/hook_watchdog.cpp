@@ -10,8 +10,13 @@ bool HookWatchdog::check(ui::WindowId frame) {
   const auto seen = static_cast<uint32_t>(hooks_.installHook(frame, protocol::cmd::LastInputSeen, 0, 0));
   // Ticks wrap after 49.7 days: compare by difference.
   const bool missed = static_cast<int32_t>(*last - seen) > 0;
-  if (missed) hooks_.installHook(frame, protocol::cmd::Hook, 0, 0);
   checkedUpTo_ = last;
+  if (missed) {
+    hooks_.installHook(frame, protocol::cmd::Hook, 0, 0);
+    // The library releases the buttons it held before the new hooks are in: input of its
+    // own that they could not see.
+    installed();
+  }
   return missed;
 }
 

@@ -12,9 +12,18 @@ namespace {
 
 using ::testing::IsEmpty;
 
-class HeldButtons : public GestureTest, public ::testing::WithParamInterface<unsigned> {};
+class HeldButtons : public GestureTest, public ::testing::WithParamInterface<unsigned> {
+ protected:
+  // With `hooksGo`, the hooks also go at random points: the program removes them (Unhook)
+  // or the system drops the mouse hook, and a later Hook, as the watchdog's, brings them back.
+  void tellStory(bool hooksGo);
+};
 
-TEST_P(HeldButtons, NoApplicationIsLeftHoldingAButton) {
+TEST_P(HeldButtons, NoApplicationIsLeftHoldingAButton) { tellStory(false); }
+
+TEST_P(HeldButtons, NoApplicationIsLeftHoldingAButtonWhenTheHooksGoMidStory) { tellStory(true); }
+
+void HeldButtons::tellStory(bool hooksGo) {
   std::mt19937 rng(GetParam());
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   const int optionIds[] = {11, 100, 101, 102, 110, 111, 201, 202, 203, 204, 209,
@@ -29,8 +38,16 @@ TEST_P(HeldButtons, NoApplicationIsLeftHoldingAButton) {
   d.option(111, 100);
 
   std::ostringstream story;  // what happened, for the failure message
+  bool dropped = false;  // the system dropped the mouse hook and no Hook came since
+  // Right after the hooks go or come back, an application holds only what the user holds:
+  // nothing the library pressed for it is left to the releases of a gesture now over.
+  auto expectOnlyTheUsersButtonsHeld = [&] {
+    for (const HeldButton& h : d.heldButtons())
+      EXPECT_TRUE(d.physicallyDown(h.button))
+          << d.label(h.window) << " holds " << buttonName(h.button) << " after\n" << story.str();
+  };
   for (int step = 0; step < 400; ++step) {
-    const int what = pick(20);
+    const int what = pick(hooksGo ? 22 : 20);
     if (what < 8) {
       // Mostly small moves, so drags, clicks and tolerances all happen.
       const Point p = d.pointer();
@@ -65,6 +82,17 @@ TEST_P(HeldButtons, NoApplicationIsLeftHoldingAButton) {
       const auto& c = subs[pick(9)];
       d.command(c[0], c[1]);
       story << "command " << c[0] << ' ' << c[1] << '\n';
+      if (c[0] == 1 && hooksGo) {
+        dropped = false;
+        expectOnlyTheUsersButtonsHeld();
+      }
+    } else if (what == 20) {
+      d.command(0);
+      story << "command 0 0\n";
+      expectOnlyTheUsersButtonsHeld();
+    } else if (what == 21) {
+      if (d.removeHook(d.trayLocal().mouseHook)) dropped = true;
+      story << "system drops the mouse hook\n";
     } else {
       const uint32_t msgs[] = {513, 514, 515};
       d.retrieve(view, msgs[pick(3)], pick(500), pick(700));
@@ -76,6 +104,11 @@ TEST_P(HeldButtons, NoApplicationIsLeftHoldingAButton) {
       d.release(b);
       story << "release " << buttonName(b) << '\n';
     }
+  }
+  if (dropped) {
+    d.command(1);  // the watchdog notices the input the hooks missed
+    story << "command 1 0\n";
+    expectOnlyTheUsersButtonsHeld();
   }
   std::vector<std::string> held;
   std::string tail;
