@@ -41,6 +41,16 @@ void CSearchNavBar::searchCapturedNow() {
   OpenOrSearch(m_strSearchText);
 }
 
+void CSearchNavBar::takeCapturedText() {
+  m_strSearchText = m_strCaptured;
+  showInBoxUnlessAddress();
+}
+
+void CSearchNavBar::searchWithCurrentButton() {
+  showInBoxUnlessAddress();
+  searchWithCurrentTemplate(m_strSearchText);
+}
+
 void CSearchNavBar::showForAddressBox(int32_t width) {
   m_nCurButton = m_nDefaultButton;
   // Not activated: the user goes on typing into the browser's address box.
