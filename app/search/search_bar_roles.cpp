@@ -112,6 +112,8 @@ void CSearchNavBar::showOverNavigation(int32_t width, bool place) {
 void CSearchNavBar::focusForTyping() {
   setForeground();
   FocusSearchBox();
+  // What the box still holds from the last search is replaced by the typing, not prefixed.
+  windowSystem().selectComboText(m_pSearchBox);
 }
 
 bool CSearchNavBar::navigationSearched() const {
