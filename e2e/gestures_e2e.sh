@@ -9,7 +9,9 @@
 #     middle click and Enter in the address box each open exactly the search address that
 #     the current engine (button 1 of the default provider's button data file) builds from
 #     the text;
-#   - a plain right click shows the bar, as the left selection and the address-box click do;
+#   - a plain right click shows the bar, as the left selection and the address-box click do,
+#     and what is typed then (after earlier searches left their text in the box) is searched
+#     alone;
 #   - in smart browsing (the wheel over the page), holding the left button pages down
 #     repeatedly, and the paging stops with the release;
 #   - resting on the tip opens the corner navigation: the frame between the top strip and
@@ -62,6 +64,7 @@ declare -A SEARCH_URLS=(
   ["hello world"]="https://www.baidu.com/s?ie=utf-8&wd=hello%20world"
   ["pointseek"]="https://www.baidu.com/s?ie=utf-8&wd=pointseek"
   ["gesture"]="https://www.baidu.com/s?ie=utf-8&wd=gesture"
+  ["news"]="https://www.baidu.com/s?ie=utf-8&wd=news"
 )
 # search_url TEXT: the address a search for TEXT opens.
 search_url() {
@@ -401,6 +404,13 @@ if [ "$(url_lines)" -eq "$u" ]; then
 else
   fail "right click: the shell was asked to open: $(urls_after "$u")"
 fi
+# The box still holds the text of the searches above: the typing replaces it.
+RETYPED=news
+xdotool type --delay 80 "$RETYPED"
+sleep 0.3
+xdotool key Return
+expect_open "right click, then typing '$RETYPED' and Enter after earlier searches" "$u" \
+  "$(search_url "$RETYPED")" "$n"
 settle
 
 # --- smart browsing: the wheel, then the left button held ---------------------------------

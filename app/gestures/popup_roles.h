@@ -6,9 +6,21 @@
 #include <cstdint>
 #include <string>
 
+#include "app/gestures/frame_services.h"
 #include "app/ui/geometry.h"
 
 namespace pointseek {
+
+// What the bar tells the road that opened it with a captured selection of a click on one of
+// its search buttons, and of the timers that road keeps on the bar's window.
+class CapturedButtonObserver {
+ public:
+  virtual ~CapturedButtonObserver() = default;
+  // A left click on a search button, now the current one, while the bar holds the selection.
+  virtual void onCapturedButtonClick() = 0;
+  // A timer of the bar's window fired; false when it is not the observer's.
+  virtual bool onBarTimer(int id) = 0;
+};
 
 class SelectionSearchBar {
  public:
@@ -20,6 +32,13 @@ class SelectionSearchBar {
   virtual bool holdsCapturedText() const = 0;
   // The captured text searched as it is, without reading the box.
   virtual void searchCapturedNow() = 0;
+  // The captured text made the search text, shown in the box unless it reads as an address.
+  virtual void takeCapturedText() = 0;
+  // The search text, shown in the box unless it reads as an address, searched with the
+  // engine of the button current now.
+  virtual void searchWithCurrentButton() = 0;
+  // The timers of the bar's own window; each firing comes back through onBarTimer.
+  virtual TimerService& windowTimers() = 0;
 };
 
 class AddressBoxBar {

@@ -56,6 +56,19 @@ void SelectionSearch::onSelectionMiddleClick() {
   if (bar_.holdsCapturedText()) bar_.searchCapturedNow();
 }
 
+void SelectionSearch::onCapturedButtonClick() {
+  bar_.takeCapturedText();
+  bar_.windowTimers().startTimer(SearchCaptured, 100);
+}
+
+bool SelectionSearch::onBarTimer(int id) {
+  if (id != SearchCaptured) return false;
+  bar_.windowTimers().stopTimer(SearchCaptured);
+  // With the button current when the timer fires, which the pointer may have changed since.
+  bar_.searchWithCurrentButton();
+  return true;
+}
+
 void SelectionSearch::onTimer(int id) {
   switch (id) {
     case frametimer::OpenCopied: openCopiedText(); break;

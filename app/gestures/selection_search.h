@@ -1,7 +1,8 @@
 // The selection search: text selected in a browser page is captured through the clipboard
 // and searched. A right drag or a right double click searches at once (timer OpenCopied); a
 // left selection opens the bar with the text (timer ShowSelection), where a middle click
-// searches it at once and a button with that button's engine.
+// searches it at once and a button with that button's engine (timer SearchCaptured, of the
+// bar's own window).
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,11 @@
 
 namespace pointseek {
 
-class SelectionSearch {
+class SelectionSearch : public CapturedButtonObserver {
  public:
+  // A timer of the bar's window: the search a button click asked for, 100 ms later.
+  static constexpr int SearchCaptured = 301;
+
   // `owner`: the window that opens the clipboard. `clipCleared`: g_bClipCleared.
   SelectionSearch(ui::Clipboard& clipboard, ui::Input& input, ui::Desktop& desktop, ui::WindowId owner,
                   SelectionSearchBar& bar, TimerService& timers, HookCommands& hooks,
@@ -34,6 +38,10 @@ class SelectionSearch {
   void onSelectionMiddleClick();
   // OpenCopied, ShowSelection and RightButtonHold.
   void onTimer(int id);
+
+  // The bar's button clicked while it shows the captured selection, and its timer.
+  void onCapturedButtonClick() override;
+  bool onBarTimer(int id) override;
 
   std::string m_strClipText;  // what ShowSelection read last
 

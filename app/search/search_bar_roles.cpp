@@ -48,6 +48,16 @@ void CSearchNavBar::searchCapturedNow() {
   OpenOrSearch(m_strSearchText);
 }
 
+void CSearchNavBar::takeCapturedText() {
+  m_strSearchText = m_strCaptured;
+  showInBoxUnlessAddress();
+}
+
+void CSearchNavBar::searchWithCurrentButton() {
+  showInBoxUnlessAddress();
+  searchWithCurrentTemplate(m_strSearchText);
+}
+
 void CSearchNavBar::showForAddressBox(int32_t width) {
   m_nCurButton = m_nDefaultButton;
   // Not activated: the user goes on typing into the browser's address box.
@@ -109,6 +119,8 @@ void CSearchNavBar::showOverNavigation(int32_t width, bool place) {
 void CSearchNavBar::focusForTyping() {
   setForeground();
   FocusSearchBox();
+  // What the box still holds from the last search is replaced by the typing, not prefixed.
+  windowSystem().selectComboText(m_pSearchBox);
 }
 
 bool CSearchNavBar::navigationSearched() const {

@@ -160,9 +160,7 @@ bool CSearchNavBar::preTranslateMessage(const ui::Message& m) {
         if (!m_strSearchText.empty()) OpenOrSearch(m_strSearchText);
       }
       if (m_nMode == bar_mode::CapturedText) {
-        m_strSearchText = m_strCaptured;
-        showInBoxUnlessAddress();
-        setTimer(bartimer::SearchCaptured, 100);
+        if (capturedObserver_) capturedObserver_->onCapturedButtonClick();
       } else if (m_nMode == bar_mode::AddressBox) {
         readBox();
         if (m_bSelectAllOnClick == 1) setTimer(bartimer::CopyAddressBox, 200);
@@ -265,16 +263,11 @@ bool CSearchNavBar::onTimer(int id) {
       invalidate(&band, true);
       return true;
     }
-    case bartimer::SearchCaptured:
-      killTimer(id);
-      showInBoxUnlessAddress();
-      searchWithCurrentTemplate(m_strSearchText);
-      return true;
     case bartimer::CopyAddressBox:
       killTimer(id);
       copyAddressBoxAndSearch();
       return true;
-    default: return false;
+    default: return capturedObserver_ && capturedObserver_->onBarTimer(id);
   }
 }
 

@@ -16,7 +16,6 @@ namespace pointseek {
 
 namespace bartimer {
 inline constexpr int Repaint = 7000;
-inline constexpr int SearchCaptured = 301;
 inline constexpr int CopyAddressBox = 5100;
 }  // namespace bartimer
 
@@ -26,13 +25,17 @@ class CSearchNavBar : public ui::Dialog,
                       public AddressBoxBar,
                       public PromptBar,
                       public CornerBar,
-                      public SmartBar {
+                      public SmartBar,
+                      private TimerService {
  public:
   static constexpr int32_t CollapsedHeight = 28;
   static constexpr int32_t ExpandedHeight = 50;
   static constexpr int32_t FirstButtonLeft = 297;
 
   explicit CSearchNavBar(ui::Platform& platform);
+
+  // Told of button clicks in the captured mode and of the timers it keeps on the bar.
+  void observeCapturedButtons(CapturedButtonObserver* observer) { capturedObserver_ = observer; }
 
   // Puts the search box in its place, shows it and gives it the keyboard focus.
   void FocusSearchBox();
@@ -59,6 +62,9 @@ class CSearchNavBar : public ui::Dialog,
   void showCaptured(const std::string& text, int32_t width) override;
   bool holdsCapturedText() const override;
   void searchCapturedNow() override;
+  void takeCapturedText() override;
+  void searchWithCurrentButton() override;
+  TimerService& windowTimers() override { return *this; }
   void showForAddressBox(int32_t width) override;
   void collapseForTyping(int32_t width) override;
   void setSelectAllOnClick(bool on) override;
@@ -90,12 +96,15 @@ class CSearchNavBar : public ui::Dialog,
   // Topmost at the screen's top, `height` (at 96 DPI) scaled to the display.
   void placeAcross(int32_t width, int32_t height, uint32_t swpFlags);
   void paint(ui::Canvas& c);
-  bool onTimer(int id);  // false for a timer that is not the bar's
+  bool onTimer(int id);  // false for a timer that is neither the bar's nor its observer's
+  void startTimer(int id, int ms) override { setTimer(id, ms); }
+  void stopTimer(int id) override { killTimer(id); }
   void readBox() { updateData(true); }
   void searchWithCurrentTemplate(const std::string& text);
   void copyAddressBoxAndSearch();
 
   ui::Platform& platform_;
+  CapturedButtonObserver* capturedObserver_ = nullptr;
 };
 
 }  // namespace pointseek

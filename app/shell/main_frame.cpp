@@ -130,6 +130,7 @@ void CMainFrame::EndFrame() {
     delete m_pTrayIcon;
   }
   delete m_pRegHelper;
+  if (state_.pSearchNavBar) state_.pSearchNavBar->observeCapturedButtons(nullptr);
   gestures_.reset();
   delete state_.pSearchButtonTip;
   state_.pSearchButtonTip = nullptr;
@@ -166,6 +167,7 @@ void CMainFrame::buildGestures() {
       SmartBrowsing(p.desktop, p.input, bar, timers, hooks, browsers_, cursorPrompt_, st.g_hPageBrowser,
                     st.g_nBrowserKind, st.g_bPlainSmartCursors),
   });
+  bar.observeCapturedButtons(&gestures_->selection);
 }
 
 std::intptr_t CMainFrame::OnHookCheck(std::intptr_t, std::intptr_t) {

@@ -3,6 +3,7 @@
 // navigation browser opens the link in the user's default browser instead.
 #include <string_view>
 
+#include "app/search/address.h"
 #include "app/search/search_nav_bar.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/web_pane_view.h"
@@ -32,7 +33,8 @@ bool CMainFrame::preTranslateMessage(const ui::Message& m) {
   if (state_.pSearchNavBar) state_.pSearchNavBar->showWindow(ui::Show::Hide);
   showWindow(ui::Show::Hide);
   OnHookEvent(protocol::ev::Corner, protocol::corner::Cancel);
-  platform_.shell.open(handle(), status);
+  // Escaped like every search address: the page writes its own status text.
+  platform_.shell.open(handle(), search::escapeForShell(status));
   return true;
 }
 

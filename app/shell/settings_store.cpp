@@ -4,7 +4,12 @@
 #include <span>
 #include <string>
 
+#include "hooklib/protocol.h"
+
 namespace pointseek {
+
+namespace opt = protocol::opt;
+
 namespace {
 
 struct Value {
@@ -38,20 +43,20 @@ struct Loaded {
 };
 
 constexpr Loaded SmartValues[] = {
-    {POINTSEEK_VALUE(Option_SmartBrowser), 0, 100},
-    {POINTSEEK_VALUE(Option_ExitSmartBrowser), 1, 101},
-    {POINTSEEK_VALUE(Option_ClickLinkExitSmartBrowser), 1, 102},
-    {POINTSEEK_VALUE(Option_Short), 5, 110},
-    {POINTSEEK_VALUE(Option_Long), 100, 111},
+    {POINTSEEK_VALUE(Option_SmartBrowser), 0, opt::SmartBrowser},
+    {POINTSEEK_VALUE(Option_ExitSmartBrowser), 1, opt::ExitSmartBrowser},
+    {POINTSEEK_VALUE(Option_ClickLinkExitSmartBrowser), 1, opt::ClickLinkExitSmartBrowser},
+    {POINTSEEK_VALUE(Option_Short), 5, opt::Short},
+    {POINTSEEK_VALUE(Option_Long), 100, opt::Long},
 };
 
 constexpr Loaded BarValues[] = {
-    {POINTSEEK_VALUE(Option_LeftClickSearchbox), 1, 301},
-    {POINTSEEK_VALUE(Option_LeftSelectMiddleClick), 1, 302},
-    {POINTSEEK_VALUE(Option_LeftSelectText), 1, 303},
-    {POINTSEEK_VALUE(Option_RightClick), 1, 304},
-    {POINTSEEK_VALUE(Option_RightSelectSearch), 1, 305},
-    {POINTSEEK_VALUE(Option_EnterSearch), 1, 306},
+    {POINTSEEK_VALUE(Option_LeftClickSearchbox), 1, opt::LeftClickSearchbox},
+    {POINTSEEK_VALUE(Option_LeftSelectMiddleClick), 1, opt::LeftSelectMiddleClick},
+    {POINTSEEK_VALUE(Option_LeftSelectText), 1, opt::LeftSelectText},
+    {POINTSEEK_VALUE(Option_RightClick), 1, opt::RightClick},
+    {POINTSEEK_VALUE(Option_RightSelectSearch), 1, opt::RightSelectSearch},
+    {POINTSEEK_VALUE(Option_EnterSearch), 1, opt::EnterSearch},
     {POINTSEEK_VALUE(Option_SearchurlBar_360), 1, 0},
     {POINTSEEK_VALUE(Option_SearchurlBar_Chrome), 1, 0},
     {POINTSEEK_VALUE(Option_SearchurlBar_IE), 1, 0},
@@ -92,14 +97,14 @@ void LoadSettingsFirstPart(Settings& s, CRegHelper& reg, ui::RegistryKey& key,
   reg.QueryValue(key, "Option_RButtonDblClick", s.Option_RButtonDblClick);
   reg.QueryValue(key, "Option_RButtonDrag", s.Option_RButtonDrag);
   reg.QueryValue(key, "Option_RButtonPress", s.Option_RButtonPress);
-  push(1, s.Option_RButtonClick);
-  push(2, s.Option_RButtonDblClick);
-  push(3, s.Option_RButtonDrag);
-  push(4, s.Option_RButtonPress);
+  push(opt::RButtonClick, s.Option_RButtonClick);
+  push(opt::RButtonDblClick, s.Option_RButtonDblClick);
+  push(opt::RButtonDrag, s.Option_RButtonDrag);
+  push(opt::RButtonPress, s.Option_RButtonPress);
 
   s.Option_StartButton_TopBottom = 0;
   reg.QueryValue(key, "Option_StartButton_TopBottom", s.Option_StartButton_TopBottom);
-  push(11, s.Option_StartButton_TopBottom);
+  push(opt::StartButtonTopBottom, s.Option_StartButton_TopBottom);
 
   s.Option_StartWinDelayTime = 100;
   reg.QueryValue(key, "Option_StartWinDelayTime", s.Option_StartWinDelayTime);

@@ -79,6 +79,8 @@ class WindowSystem {
   virtual void setControlText(WindowId control, const std::string& gbk) = 0;
   virtual int comboIndex(WindowId combo) = 0;  // -1: nothing chosen
   virtual void setComboIndex(WindowId combo, int index) = 0;
+  // The whole text of an editable combo box selected, so that typing replaces it.
+  virtual void selectComboText(WindowId combo) = 0;
 
   virtual std::unique_ptr<Canvas> beginPaint(WindowId w) = 0;
 

@@ -223,6 +223,11 @@ void Win32WindowSystem::setComboIndex(ui::WindowId combo, int index) {
   SendMessageW(toHwnd(combo), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
+void Win32WindowSystem::selectComboText(ui::WindowId combo) {
+  // Start 0, end -1: from the first character to the last.
+  SendMessageW(toHwnd(combo), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
 std::unique_ptr<ui::Canvas> Win32WindowSystem::beginPaint(ui::WindowId w) {
   return std::make_unique<GdiCanvas>(toHwnd(w));
 }

@@ -175,7 +175,9 @@ void SimWindowSystem::sendCommand(WindowId to, int id, int notification, WindowI
 }
 
 // The system's own controls: a button reports its click to the dialog; an editable combo
-// box takes typed letters, digits, space, '.', '-', '/' and Backspace.
+// box takes typed letters, digits, space, '.', '-', '/' and Backspace, as an edit control
+// does: a typed character replaces the selection (or goes in at the caret), Backspace
+// removes the selection (or the character before the caret).
 void SimWindowSystem::controlProc(WindowId w, const Message& m) {
   Record* r = find(w);
   if (r == nullptr || r->control == nullptr) return;
@@ -193,13 +195,18 @@ void SimWindowSystem::controlProc(WindowId w, const Message& m) {
   else if (vk == 0xBE) c = '.';
   else if (vk == 0xBD) c = '-';
   else if (vk == 0xBF) c = '/';
-  if (vk == 8 && !r->text.empty()) {
-    r->text.erase(lastCharacter(r->text));
+  if (vk == 8 && r->selFrom < r->selTo) {
+    r->text.erase(r->selFrom, r->selTo - r->selFrom);
+  } else if (vk == 8 && r->selFrom > 0) {
+    r->selFrom = lastCharacter(r->text.substr(0, r->selFrom));
+    r->text.erase(r->selFrom, r->selTo - r->selFrom);
   } else if (c != 0) {
-    r->text += c;
+    r->text.replace(r->selFrom, r->selTo - r->selFrom, 1, c);
+    ++r->selFrom;
   } else {
     return;
   }
+  r->selTo = r->selFrom;
   r->comboIndex = -1;
   desk_.setTitle(w, r->text);
   sendCommand(r->parent, r->control->id, CbnEditChange, w);
@@ -252,11 +259,29 @@ std::string SimWindowSystem::controlText(WindowId c) {
   return desk_.title(c);
 }
 
+// A written text leaves the caret in front of it with nothing selected, as an edit control's
+// WM_SETTEXT does.
 void SimWindowSystem::setControlText(WindowId c, const std::string& gbk) {
   Record* r = find(c);
   if (r == nullptr) return;
-  if (r->control != nullptr) r->text = gbk;
+  if (r->control != nullptr) {
+    r->text = gbk;
+    r->selFrom = r->selTo = 0;
+  }
   desk_.setTitle(c, gbk);
+}
+
+void SimWindowSystem::composeText(WindowId c, const std::string& gbk) {
+  setControlText(c, gbk);
+  if (Record* r = find(c); r && r->control) r->selFrom = r->selTo = gbk.size();
+}
+
+// CB_SETEDITSEL 0, -1: the whole text selected, so that typing replaces it.
+void SimWindowSystem::selectComboText(WindowId combo) {
+  Record* r = find(combo);
+  if (r == nullptr || !isCombo(r->control)) return;
+  r->selFrom = 0;
+  r->selTo = r->text.size();
 }
 
 int SimWindowSystem::comboIndex(WindowId combo) {
@@ -275,6 +300,7 @@ void SimWindowSystem::setComboIndex(WindowId combo, int index) {
     r->comboIndex = -1;
     r->text.clear();
   }
+  r->selFrom = r->selTo = 0;
   desk_.setTitle(combo, r->text);
 }
 

@@ -88,6 +88,9 @@ class SimWindowSystem final : public ui::WindowSystem, public ProcessQueue {
   void setControlText(WindowId control, const std::string& gbk) override;
   int comboIndex(WindowId combo) override;
   void setComboIndex(WindowId combo, int index) override;
+  void selectComboText(WindowId combo) override;
+  // An input method's composed text in place of the box's text, the caret after it.
+  void composeText(WindowId control, const std::string& gbk);
 
   std::unique_ptr<ui::Canvas> beginPaint(WindowId w) override;
 
@@ -118,6 +121,9 @@ class SimWindowSystem final : public ui::WindowSystem, public ProcessQueue {
     int dialogTemplate = 0;        // dialogs
     const ui::ControlDesc* control = nullptr;  // the system's controls in our dialogs
     std::string text;              // controls: GBK bytes
+    // Editable controls: the selection [selFrom, selTo) in bytes of `text`; with nothing
+    // selected both are the caret.
+    size_t selFrom = 0, selTo = 0;
     std::vector<std::string> items;
     int comboIndex = -1;
     std::vector<DrawOp> display;

@@ -23,7 +23,7 @@ void typeIntoSearchBox(Simulation& sim, const std::string& gbk) {
       if (box == 0) continue;
       ws.addTask([&ws, w, box, gbk] {
         if (!ws.isOurs(box)) return;
-        ws.setControlText(box, gbk);
+        ws.composeText(box, gbk);
         if (ui::Window* bar = ws.objectOf(w))
           bar->windowProc(ui::wm::Command, (CbnEditChange << 16) | res::SearchBox, box);
       });

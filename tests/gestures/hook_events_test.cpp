@@ -403,16 +403,20 @@ TEST_F(HookEvents, ALeftReleaseInTheTopStripStartsTimer1600AndItClosesACornerSea
 
 TEST_F(HookEvents, ALinkClickedInTheNavigationBrowserOpensInTheDefaultBrowser) {
   struct Case {
-    const char* status;
+    const char* status;  // as a scenario writes it
     int32_t dialogOpen;
-    bool opens;
+    const char* launched;  // as the trace shows the address; null: nothing opens
   };
   const Case cases[] = {
-      {"http://news.test/a", 0, true},
-      {"http://news.test/a", 1, false},  // never while a settings dialog is open
-      {"https://news.test/a", 0, false},
-      {"h", 0, false},
-      {"完成", 0, false},
+      {"http://news.test/a", 0, "http://news.test/a"},
+      {"http://news.test/a", 1, nullptr},  // never while a settings dialog is open
+      {"https://news.test/a", 0, nullptr},
+      {"h", 0, nullptr},
+      {"完成", 0, nullptr},
+      // The page writes its status text: a quote must not close the browser's "%1", nor a
+      // control byte end its command line.
+      {"http://news.test/a\\\" --flag \\\"x", 0, "http://news.test/a%22 --flag %22x"},
+      {"http://news.test/a\tb", 0, "http://news.test/a%09b"},
   };
   begin(Taskbar);
   for (const Case& c : cases) {
@@ -422,8 +426,8 @@ TEST_F(HookEvents, ALinkClickedInTheNavigationBrowserOpensInTheDefaultBrowser) {
     play(std::string("status \"") + c.status + "\"\n");
     clearTrace();
     play("click 500 400\n");
-    if (c.opens) {
-      EXPECT_THAT(lines("launch "), ElementsAre(std::string("launch \"") + c.status + "\"")) << c.status;
+    if (c.launched) {
+      EXPECT_THAT(lines("launch "), ElementsAre(std::string("launch \"") + c.launched + "\"")) << c.status;
       EXPECT_FALSE(sim.desktop().isShown(frame())) << c.status;
       EXPECT_TRUE(has("hook 1000 0 0")) << c.status;
     } else {

@@ -83,5 +83,40 @@ TEST_F(BarKeys, OtherKeysReachTheSearchBox) {
   EXPECT_THAT(sim.shell().launches(), ElementsAre(Launch{barWindow(), "http://abc.d"}));
 }
 
+// The first key a prompt captured brings the bar forward with the box's whole text selected,
+// so that what the box still holds from the last search gives way to the typing.
+TEST_F(BarKeys, TypingAfterTheBarTookTheFocusForItReplacesWhatTheBoxHeld) {
+  struct Case {
+    const char* name;
+    const char* held;  // the box's text before
+    bool written;      // shown by a search (true) or typed by the user (false)
+  };
+  const Case cases[] = {
+      {"shown by a search", "weather beijing", true},
+      {"typed before", "weather beijing", false},
+      {"empty", "", true},
+  };
+  for (const Case& c : cases) {
+    openBar(bar_mode::RightClick);
+    const std::string held = c.held;
+    if (c.written) {
+      onProgram([this, held] {
+        bar().m_strSearchText = held;
+        bar().showInBoxUnlessAddress();
+      });
+    } else {
+      focusBar();
+      play("searchbox \"" + held + "\"\n");
+    }
+    onProgram([this] { static_cast<PromptBar&>(bar()).hide(); });
+    onProgram([this] { static_cast<CornerBar&>(bar()).focusForTyping(); });
+    play("key 78 down\nkey 78 up\nkey 69 down\nkey 69 up\nkey 87 down\nkey 87 up\nkey 83 down\nkey 83 up\n");
+    EXPECT_EQ(boxText(), "news") << c.name;
+    std::string read;
+    onProgram([this, &read] { read = static_cast<PromptBar&>(bar()).readSearchBox(); });
+    EXPECT_EQ(read, "news") << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace pointseek::sim::testing

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "sim/desktop/gbk.h"
 #include "sim/host/program.h"
 #include "sim/host/simulation.h"
@@ -362,6 +364,44 @@ TEST_F(Dialogs, TakeTypingInTheirEditBoxAndEnterAsTheDefaultButton) {
   sim.desktop().key(13, false);
   sim.settle();
   EXPECT_THAT(logged("ended"), ElementsAre("ended 1 0 ps.x"));
+}
+
+// The edit box as the system's edit control: a written text leaves the caret in front of it,
+// an input method's composition leaves it behind, and typing replaces a selection.
+TEST_F(Dialogs, TheirEditBoxTypesAtTheCaretAndReplacesTheSelection) {
+  struct Case {
+    const char* name;
+    bool composed;  // the text came from an input method, not a write of the program
+    const char* text;  // UTF-8
+    bool selectAll;
+    std::vector<uint32_t> keys;
+    const char* after;  // UTF-8
+  };
+  const Case cases[] = {
+      {"written", false, "abc", false, {'X'}, "xabc"},
+      {"written, all selected", false, "abc", true, {'X', 'Y'}, "xy"},
+      {"composed", true, "abc", false, {'X'}, "abcx"},
+      {"composed, all selected", true, "abc", true, {'X'}, "x"},
+      {"all selected, Backspace", false, "abc", true, {8u, 'Z'}, "z"},
+      {"composed, Backspace takes a whole character", true, "中文", false, {8u}, "中"},
+      {"written, Backspace before the first character", false, "abc", false, {8u}, "abc"},
+      {"empty, all selected", false, "", true, {'X'}, "x"},
+  };
+  startWithDialog(0);
+  sim.desktop().setForeground(dialog());
+  const WindowId box = ws().control(dialog(), 1001);
+  for (const Case& c : cases) {
+    const std::string text = *utf8ToGbk(c.text);
+    if (c.composed) ws().composeText(box, text);
+    else ws().setControlText(box, text);
+    if (c.selectAll) ws().selectComboText(box);
+    for (const uint32_t vk : c.keys) {
+      sim.desktop().key(vk, false);
+      sim.desktop().key(vk, true);
+      sim.settle();
+    }
+    EXPECT_EQ(ws().controlText(box), *utf8ToGbk(c.after)) << c.name;
+  }
 }
 
 TEST_F(Dialogs, EscapeCancels) {
