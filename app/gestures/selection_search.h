@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/desktop/browser_identification.h"
+#include "app/desktop/clipboard_capture.h"
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/popup_roles.h"
@@ -18,10 +19,10 @@ namespace pointseek {
 class SelectionSearch {
  public:
   // `owner`: the window that opens the clipboard. `clipCleared`: g_bClipCleared.
-  SelectionSearch(ui::Clipboard& clipboard, ui::Input& input, ui::Desktop& desktop, ui::WindowId owner,
-                  SelectionSearchBar& bar, TimerService& timers, HookCommands& hooks,
+  SelectionSearch(ui::Clipboard& clipboard, ClipboardCapture& capture, ui::Input& input, ui::Desktop& desktop,
+                  ui::WindowId owner, SelectionSearchBar& bar, TimerService& timers, HookCommands& hooks,
                   const SupportedBrowsers& browsers, ScreenExtent& screen, int32_t& clipCleared)
-      : clipboard_(clipboard), input_(input), desktop_(desktop), owner_(owner), bar_(bar),
+      : clipboard_(clipboard), capture_(capture), input_(input), desktop_(desktop), owner_(owner), bar_(bar),
         timers_(timers), hooks_(hooks), browsers_(browsers), screen_(screen), clipCleared_(clipCleared) {}
 
   // The browser's own copy command typed, the clipboard emptied first; timer OpenCopied
@@ -32,7 +33,8 @@ class SelectionSearch {
   void onRightDragStart(std::intptr_t started);
   void onPageTextSelected();
   void onSelectionMiddleClick();
-  // OpenCopied, ShowSelection and RightButtonHold.
+  // OpenCopied, ShowSelection and RightButtonHold; the first two also when their copy has
+  // landed. After each reading the user's clipboard goes back.
   void onTimer(int id);
 
   std::string m_strClipText;  // what ShowSelection read last
@@ -42,6 +44,7 @@ class SelectionSearch {
   void showSelectionInBar();
 
   ui::Clipboard& clipboard_;
+  ClipboardCapture& capture_;
   ui::Input& input_;
   ui::Desktop& desktop_;
   ui::WindowId owner_;

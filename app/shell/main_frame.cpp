@@ -156,10 +156,13 @@ void CMainFrame::buildGestures() {
   TimerService& timers = *this;
   HookCommands& hooks = *this;
   NavigationPane& pane = *this;
+  capture_ = std::make_unique<ClipboardCapture>(p.clipboard, p.input, handle(), timers, frametimer::CopyLook,
+                                                st.settings.Option_KeepClipboard);
+  ClipboardCapture& capture = *capture_;
   gestures_.reset(new Gestures{
-      SelectionSearch(p.clipboard, p.input, p.desktop, handle(), bar, timers, hooks, browsers_, m_screen,
+      SelectionSearch(p.clipboard, capture, p.input, p.desktop, handle(), bar, timers, hooks, browsers_, m_screen,
                       st.g_bClipCleared),
-      AddressBox(p.clipboard, p.input, handle(), bar, timers, hooks, browsers_, m_screen),
+      AddressBox(p.clipboard, capture, p.input, handle(), bar, timers, hooks, browsers_, m_screen),
       RightClickPrompt(bar, hooks, browsers_, m_screen, st.g_hRightPressWindow),
       CornerNavigation(p.desktop, p.input, bar, tip, pane, timers, hooks, st.settings, m_screen, st.g_nCornerSide,
                        st.bSettingsDialogOpen),
