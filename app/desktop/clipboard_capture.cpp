@@ -46,7 +46,8 @@ void ClipboardCapture::readingDone(int readingTimer) {
   eraseIf(pending_, [&](int id) { return id == readingTimer; });
   if (!afterReading_) afterReading_ = keeper_.sequenceNumber();
   if (!pending_.empty()) return;
-  if (kept_) keeper_.restore(*kept_, *afterReading_);
+  // Untouched since it was kept (nothing emptied, nothing copied): nothing to put back.
+  if (kept_ && *afterReading_ != kept_->sequence) keeper_.restore(*kept_, *afterReading_);
   kept_.reset();
   afterReading_.reset();
 }

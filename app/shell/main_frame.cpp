@@ -80,6 +80,7 @@ int CMainFrame::onCreate() {
   state_.pSearchButtonTip->create(handle());
   state_.pSearchNavBar = new CSearchNavBar(platform_);
   state_.pSearchNavBar->create(handle());
+  state_.pSearchNavBar->keepClipboardAsIn(state_.settings.Option_KeepClipboard);
   buildGestures();
 
   constexpr int32_t EdgeStripWidth = 100;
