@@ -79,6 +79,8 @@ class WindowSystem {
   virtual void setControlText(WindowId control, const std::string& gbk) = 0;
   virtual int comboIndex(WindowId combo) = 0;  // -1: nothing chosen
   virtual void setComboIndex(WindowId combo, int index) = 0;
+  virtual bool isChecked(WindowId checkBox) = 0;
+  virtual void setChecked(WindowId checkBox, bool checked) = 0;
 
   virtual std::unique_ptr<Canvas> beginPaint(WindowId w) = 0;
 

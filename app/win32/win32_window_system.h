@@ -50,6 +50,8 @@ class Win32WindowSystem final : public ui::WindowSystem {
   void setControlText(ui::WindowId control, const std::string& gbk) override;
   int comboIndex(ui::WindowId combo) override;
   void setComboIndex(ui::WindowId combo, int index) override;
+  bool isChecked(ui::WindowId checkBox) override;
+  void setChecked(ui::WindowId checkBox, bool checked) override;
 
   std::unique_ptr<ui::Canvas> beginPaint(ui::WindowId w) override;
 

@@ -88,6 +88,8 @@ class SimWindowSystem final : public ui::WindowSystem, public ProcessQueue {
   void setControlText(WindowId control, const std::string& gbk) override;
   int comboIndex(WindowId combo) override;
   void setComboIndex(WindowId combo, int index) override;
+  bool isChecked(WindowId checkBox) override;
+  void setChecked(WindowId checkBox, bool checked) override;
 
   std::unique_ptr<ui::Canvas> beginPaint(WindowId w) override;
 
@@ -120,6 +122,7 @@ class SimWindowSystem final : public ui::WindowSystem, public ProcessQueue {
     std::string text;              // controls: GBK bytes
     std::vector<std::string> items;
     int comboIndex = -1;
+    bool checked = false;          // check boxes
     std::vector<DrawOp> display;
   };
 

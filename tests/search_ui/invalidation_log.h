@@ -67,6 +67,8 @@ class InvalidationLog final : public ui::WindowSystem {
   void setControlText(ui::WindowId c, const std::string& gbk) override { inner_.setControlText(c, gbk); }
   int comboIndex(ui::WindowId c) override { return inner_.comboIndex(c); }
   void setComboIndex(ui::WindowId c, int i) override { inner_.setComboIndex(c, i); }
+  bool isChecked(ui::WindowId c) override { return inner_.isChecked(c); }
+  void setChecked(ui::WindowId c, bool on) override { inner_.setChecked(c, on); }
   std::unique_ptr<ui::Canvas> beginPaint(ui::WindowId w) override { return inner_.beginPaint(w); }
   int messageBox(ui::WindowId owner, std::string_view text, std::string_view title, uint32_t style) override {
     return inner_.messageBox(owner, text, title, style);
