@@ -31,5 +31,7 @@ inline constexpr int DubaLogo = 159;
 inline constexpr int AppNameString = 57344;
 
 inline constexpr int SearchBox = 1001;
+// The right-button settings' check box of Option_KeepClipboard.
+inline constexpr int KeepClipboardBox = 1008;
 
 }  // namespace pointseek::res

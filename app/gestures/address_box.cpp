@@ -26,17 +26,22 @@ void AddressBox::onAddressBoxClicked() {
 void AddressBox::onAddressTyping() { bar_.collapseForTyping(screen_.m_cxScreen); }
 
 void AddressBox::onEnterAddressBox(std::intptr_t flag) {
+  // The selection search reads a copy that is to be searched.
+  const int reading = flag == 0 ? frametimer::ResubmitAddressBox : frametimer::OpenCopied;
+  capture_.starting(reading);
   keys::SelectAll(input_);
   input_.sleep(50);
+  capture_.copySending(reading);
   keys::Copy(input_);
   input_.sleep(50);
   bar_.setSelectAllOnClick(false);
-  if (flag == 0) timers_.startTimer(frametimer::ResubmitAddressBox, 300);
-  else timers_.startTimer(frametimer::OpenCopied, 300);
+  timers_.startTimer(reading, 300);
 }
 
 void AddressBox::onTimer(int id) {
-  if (id == frametimer::ResubmitAddressBox) resubmitAddressBox();
+  if (id != frametimer::ResubmitAddressBox) return;
+  resubmitAddressBox();
+  capture_.readingDone(id);
 }
 
 void AddressBox::resubmitAddressBox() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/desktop/browser_identification.h"
+#include "app/desktop/clipboard_capture.h"
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/popup_roles.h"
@@ -16,24 +17,26 @@ namespace pointseek {
 class AddressBox {
  public:
   // `owner`: the window that opens the clipboard.
-  AddressBox(ui::Clipboard& clipboard, ui::Input& input, ui::WindowId owner, AddressBoxBar& bar,
-             TimerService& timers, HookCommands& hooks, const SupportedBrowsers& browsers,
+  AddressBox(ui::Clipboard& clipboard, ClipboardCapture& capture, ui::Input& input, ui::WindowId owner,
+             AddressBoxBar& bar, TimerService& timers, HookCommands& hooks, const SupportedBrowsers& browsers,
              const ScreenExtent& screen)
-      : clipboard_(clipboard), input_(input), owner_(owner), bar_(bar), timers_(timers), hooks_(hooks),
-        browsers_(browsers), screen_(screen) {}
+      : clipboard_(clipboard), capture_(capture), input_(input), owner_(owner), bar_(bar), timers_(timers),
+        hooks_(hooks), browsers_(browsers), screen_(screen) {}
 
   void onAddressBoxClicked();
   // The corner event AddressTyping: a key typed into the box.
   void onAddressTyping();
   // `flag` 0: the text goes back into the box; else it is searched.
   void onEnterAddressBox(std::intptr_t flag);
-  // ResubmitAddressBox.
+  // ResubmitAddressBox, also when its copy has landed; the user's clipboard goes back after
+  // the paste.
   void onTimer(int id);
 
  private:
   void resubmitAddressBox();
 
   ui::Clipboard& clipboard_;
+  ClipboardCapture& capture_;
   ui::Input& input_;
   ui::WindowId owner_;
   AddressBoxBar& bar_;

@@ -10,6 +10,8 @@ inline constexpr int ShowSelection = 5100;
 inline constexpr int RightButtonHold = 2401;
 // The address box.
 inline constexpr int ResubmitAddressBox = 5201;
+// The captures' look at the clipboard while their copies are awaited (app/desktop/clipboard_capture.h).
+inline constexpr int CopyLook = 302;
 // The corner navigation.
 inline constexpr int CornerDelay = 1000;
 inline constexpr int PlaceTip = 1008;

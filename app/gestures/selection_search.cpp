@@ -9,12 +9,14 @@
 namespace pointseek {
 
 void SelectionSearch::CopySelection() {
+  capture_.starting(frametimer::OpenCopied);
   // Emptied first, so that a copy of nothing leaves no older text to be searched.
   if (clipboard_.hasText()) {
     if (clipboard_.open(owner_)) clipboard_.empty();
     clipboard_.close();
   }
   // A longer pause than the copy of a page selection: right after the gesture's own clicks.
+  capture_.copySending(frametimer::OpenCopied);
   keys::ctrlChord(input_, 'C', 100);
   timers_.startTimer(frametimer::OpenCopied, 300);
 }
@@ -39,6 +41,7 @@ void SelectionSearch::onPageTextSelected() {
   screen_.remeasure(desktop_);
   const ui::WindowId taskbar = desktop_.findWindow(TaskbarClass, nullptr);
   if (browsers_.IsSupportedBrowser(0) != 1 || taskbar == 0) return;
+  capture_.starting(frametimer::ShowSelection);
   // Emptied once per burst of selections, so a copy that fails cannot leave an older text
   // to be shown as the selection.
   if (clipboard_.hasText()) {
@@ -48,6 +51,7 @@ void SelectionSearch::onPageTextSelected() {
     }
     clipboard_.close();
   }
+  capture_.copySending(frametimer::ShowSelection);
   keys::Copy(input_);
   timers_.startTimer(frametimer::ShowSelection, 200);
 }
@@ -71,8 +75,15 @@ bool SelectionSearch::onBarTimer(int id) {
 
 void SelectionSearch::onTimer(int id) {
   switch (id) {
-    case frametimer::OpenCopied: openCopiedText(); break;
-    case frametimer::ShowSelection: showSelectionInBar(); break;
+    // Put back once the reading has closed the clipboard, after the search has started.
+    case frametimer::OpenCopied:
+      openCopiedText();
+      capture_.readingDone(id);
+      break;
+    case frametimer::ShowSelection:
+      showSelectionInBar();
+      capture_.readingDone(id);
+      break;
     // The right-button hold has no action of its own yet.
     case frametimer::RightButtonHold: timers_.stopTimer(frametimer::RightButtonHold); break;
     default: break;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/desktop/browser_identification.h"
+#include "app/desktop/clipboard_capture.h"
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/popup_roles.h"
@@ -22,10 +23,10 @@ class SelectionSearch : public CapturedButtonObserver {
   static constexpr int SearchCaptured = 301;
 
   // `owner`: the window that opens the clipboard. `clipCleared`: g_bClipCleared.
-  SelectionSearch(ui::Clipboard& clipboard, ui::Input& input, ui::Desktop& desktop, ui::WindowId owner,
-                  SelectionSearchBar& bar, TimerService& timers, HookCommands& hooks,
+  SelectionSearch(ui::Clipboard& clipboard, ClipboardCapture& capture, ui::Input& input, ui::Desktop& desktop,
+                  ui::WindowId owner, SelectionSearchBar& bar, TimerService& timers, HookCommands& hooks,
                   const SupportedBrowsers& browsers, ScreenExtent& screen, int32_t& clipCleared)
-      : clipboard_(clipboard), input_(input), desktop_(desktop), owner_(owner), bar_(bar),
+      : clipboard_(clipboard), capture_(capture), input_(input), desktop_(desktop), owner_(owner), bar_(bar),
         timers_(timers), hooks_(hooks), browsers_(browsers), screen_(screen), clipCleared_(clipCleared) {}
 
   // The browser's own copy command typed, the clipboard emptied first; timer OpenCopied
@@ -36,7 +37,8 @@ class SelectionSearch : public CapturedButtonObserver {
   void onRightDragStart(std::intptr_t started);
   void onPageTextSelected();
   void onSelectionMiddleClick();
-  // OpenCopied, ShowSelection and RightButtonHold.
+  // OpenCopied, ShowSelection and RightButtonHold; the first two also when their copy has
+  // landed. After each reading the user's clipboard goes back.
   void onTimer(int id);
 
   // The bar's button clicked while it shows the captured selection, and its timer.
@@ -50,6 +52,7 @@ class SelectionSearch : public CapturedButtonObserver {
   void showSelectionInBar();
 
   ui::Clipboard& clipboard_;
+  ClipboardCapture& capture_;
   ui::Input& input_;
   ui::Desktop& desktop_;
   ui::WindowId owner_;

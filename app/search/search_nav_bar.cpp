@@ -1,5 +1,6 @@
 #include "app/search/search_nav_bar.h"
 
+#include "app/desktop/clipboard_keeper.h"
 #include "app/desktop/key_sequences.h"
 #include "app/ui/bounded_clipboard.h"
 #include "app/ui/display_scale.h"
@@ -229,11 +230,27 @@ void CSearchNavBar::copyAddressBoxAndSearch() {
   ui::Input& in = platform_.input;
   showWindow(ui::Show::ShowNoActivate);
   platform_.desktop.setForeground(m_hBrowserWnd);
+  ClipboardKeeper keeper(platform_.clipboard, in, handle());
+  // The copy overwrites the user's clipboard: kept first, unless it is empty.
+  std::optional<KeptClipboard> kept;
+  if (keepClipboard_ && *keepClipboard_ != 0) kept = keeper.keep();
+  if (kept && kept->formats.empty()) kept.reset();
   keys::ctrlChord(in, 'A', 100);
   in.sleep(100);
+  const uint32_t beforeCopy = keeper.sequenceNumber();
   keys::ctrlChord(in, 'C', 100);
-  in.sleep(500);
+  // Read as soon as the copy has landed, at the latest after the browser's slowest copy.
+  constexpr int CopyBoundMs = 500;
+  for (int waited = 0; waited < CopyBoundMs && keeper.sequenceNumber() == beforeCopy; waited += CopyLookMs)
+    in.sleep(CopyLookMs);
 
+  searchCopiedAddressBox();
+  // Put back over the program's own copy only: never over a newer copy of the user's.
+  const uint32_t afterReading = keeper.sequenceNumber();
+  if (kept && afterReading != kept->sequence) keeper.restore(*kept, afterReading);
+}
+
+void CSearchNavBar::searchCopiedAddressBox() {
   ui::Clipboard& clip = platform_.clipboard;
   if (!clip.hasText()) return;
   m_strCaptured.clear();

@@ -57,6 +57,11 @@ class CSearchNavBar : public ui::Dialog,
 
   bool preTranslateMessage(const ui::Message& m) override;
 
+  // Option_KeepClipboard, which the bar's own copy of the address box follows.
+  void keepClipboardAsIn(const int32_t& setting) { keepClipboard_ = &setting; }
+  // How often the clipboard is looked at while the copy is awaited.
+  static constexpr int CopyLookMs = 5;
+
   // The gestures' roles (app/gestures/popup_roles.h), in search_bar_roles.cpp.
   void searchCopied(const std::string& text) override;
   void showCaptured(const std::string& text, int32_t width) override;
@@ -102,9 +107,11 @@ class CSearchNavBar : public ui::Dialog,
   void readBox() { updateData(true); }
   void searchWithCurrentTemplate(const std::string& text);
   void copyAddressBoxAndSearch();
+  void searchCopiedAddressBox();
 
   ui::Platform& platform_;
   CapturedButtonObserver* capturedObserver_ = nullptr;
+  const int32_t* keepClipboard_ = nullptr;
 };
 
 }  // namespace pointseek

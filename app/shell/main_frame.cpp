@@ -80,6 +80,7 @@ int CMainFrame::onCreate() {
   state_.pSearchButtonTip->create(handle());
   state_.pSearchNavBar = new CSearchNavBar(platform_);
   state_.pSearchNavBar->create(handle());
+  state_.pSearchNavBar->keepClipboardAsIn(state_.settings.Option_KeepClipboard);
   buildGestures();
 
   constexpr int32_t EdgeStripWidth = 100;
@@ -157,10 +158,13 @@ void CMainFrame::buildGestures() {
   TimerService& timers = *this;
   HookCommands& hooks = *this;
   NavigationPane& pane = *this;
+  capture_ = std::make_unique<ClipboardCapture>(p.clipboard, p.input, handle(), timers, frametimer::CopyLook,
+                                                st.settings.Option_KeepClipboard);
+  ClipboardCapture& capture = *capture_;
   gestures_.reset(new Gestures{
-      SelectionSearch(p.clipboard, p.input, p.desktop, handle(), bar, timers, hooks, browsers_, m_screen,
+      SelectionSearch(p.clipboard, capture, p.input, p.desktop, handle(), bar, timers, hooks, browsers_, m_screen,
                       st.g_bClipCleared),
-      AddressBox(p.clipboard, p.input, handle(), bar, timers, hooks, browsers_, m_screen),
+      AddressBox(p.clipboard, capture, p.input, handle(), bar, timers, hooks, browsers_, m_screen),
       RightClickPrompt(bar, hooks, browsers_, m_screen, st.g_hRightPressWindow),
       CornerNavigation(p.desktop, p.input, bar, tip, pane, timers, hooks, st.settings, m_screen, st.g_nCornerSide,
                        st.bSettingsDialogOpen),

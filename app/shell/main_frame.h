@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/desktop/browser_identification.h"
+#include "app/desktop/clipboard_capture.h"
 #include "app/desktop/cursor_prompt.h"
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
@@ -126,6 +127,8 @@ class CMainFrame : public ui::FrameWindow,
   void onCornerEvent(std::intptr_t sub);
   // Built once the popups exist; gone before they go.
   void buildGestures();
+  // The look of the captures: each whose copy has landed is read now, as its timer would.
+  void OnCopyLook();
 
   void EndFrame();
   void ShowTrayMenu();
@@ -146,6 +149,8 @@ class CMainFrame : public ui::FrameWindow,
   SupportedBrowsers browsers_;
   bool ended_ = false;
   HookWatchdog watchdog_;
+  // Shared by the gestures that capture through the clipboard; built with them.
+  std::unique_ptr<ClipboardCapture> capture_;
   std::unique_ptr<Gestures> gestures_;
 };
 

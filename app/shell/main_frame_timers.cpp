@@ -27,6 +27,7 @@ std::intptr_t CMainFrame::OnTimer(std::intptr_t wParam, std::intptr_t) {
     case frametimer::ShowSelection:
     case frametimer::RightButtonHold: g.selection.onTimer(id); break;
     case frametimer::ResubmitAddressBox: g.addressBox.onTimer(id); break;
+    case frametimer::CopyLook: OnCopyLook(); break;
     case frametimer::CornerDelay:
     case frametimer::PlaceTip:
     case frametimer::CloseAfterBarClick: g.corner.onTimer(id); break;
@@ -41,6 +42,10 @@ std::intptr_t CMainFrame::OnTimer(std::intptr_t wParam, std::intptr_t) {
     default: break;
   }
   return 0;
+}
+
+void CMainFrame::OnCopyLook() {
+  for (const int id : capture_->landedCopies()) OnTimer(id, 0);
 }
 
 void CMainFrame::EndStartupFreeze() {

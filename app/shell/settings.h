@@ -1,4 +1,4 @@
-// The settings record: 26 signed 32-bit values, each named after its registry value.
+// The settings record: signed 32-bit values, each named after its registry value.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,8 @@ struct Settings {
   int32_t Option_SearchurlBar_Sogou = 0;
   int32_t Option_SearchurlBar_Maxthon = 0;
   int32_t Option_SearchurlBar_Liebao = 0;
+  // 1: the user's clipboard is kept through a capture and put back after it.
+  int32_t Option_KeepClipboard = 0;
 };
 
 }  // namespace pointseek

@@ -19,6 +19,9 @@ constexpr SettingsList RButtonLists[] = {
     {1000, &S::Option_RButtonClick},
     {1007, &S::Option_RButtonPress},
 };
+constexpr SettingsCheck RButtonChecks[] = {
+    {res::KeepClipboardBox, &S::Option_KeepClipboard},
+};
 constexpr SettingsPush RButtonPushes[] = {
     {opt::RButtonClick, &S::Option_RButtonClick},
     {opt::RButtonDblClick, &S::Option_RButtonDblClick},
@@ -92,11 +95,13 @@ int32_t ListValueOf(const SettingsList& list, int32_t index, int32_t current) {
 }
 
 CSettingsDialog::CSettingsDialog(ui::WindowSystem& ws, int templateId, std::string_view role,
-                                 std::span<const SettingsList> lists)
-    : Dialog(ws, templateId, role), lists_(lists), m_nIndex(lists.size(), -1) {}
+                                 std::span<const SettingsList> lists, std::span<const SettingsCheck> checks)
+    : Dialog(ws, templateId, role), lists_(lists), m_nIndex(lists.size(), -1), checks_(checks),
+      m_bChecked(checks.size(), 0) {}
 
 void CSettingsDialog::FromSettings(const Settings& s) {
   for (size_t i = 0; i < lists_.size(); ++i) m_nIndex[i] = ListIndexOf(lists_[i], s.*lists_[i].setting);
+  for (size_t i = 0; i < checks_.size(); ++i) m_bChecked[i] = s.*checks_[i].setting != 0 ? 1 : 0;
 }
 
 void CSettingsDialog::ToSettings(Settings& s) const {
@@ -104,6 +109,7 @@ void CSettingsDialog::ToSettings(Settings& s) const {
     int32_t& setting = s.*lists_[i].setting;
     setting = ListValueOf(lists_[i], m_nIndex[i], setting);
   }
+  for (size_t i = 0; i < checks_.size(); ++i) s.*checks_[i].setting = m_bChecked[i];
 }
 
 void CSettingsDialog::doDataExchange(ui::DataExchange& dx) {
@@ -112,10 +118,15 @@ void CSettingsDialog::doDataExchange(ui::DataExchange& dx) {
     dx.comboIndex(lists_[i].listId, index);
     m_nIndex[i] = index;
   }
+  for (size_t i = 0; i < checks_.size(); ++i) {
+    int checked = m_bChecked[i];
+    dx.check(checks_[i].boxId, checked);
+    m_bChecked[i] = checked;
+  }
 }
 
 CRButtonSettingsDlg::CRButtonSettingsDlg(ui::WindowSystem& ws)
-    : CSettingsDialog(ws, res::RButtonSettingsDialog, "rbuttonsettings", RButtonLists) {}
+    : CSettingsDialog(ws, res::RButtonSettingsDialog, "rbuttonsettings", RButtonLists, RButtonChecks) {}
 std::span<const SettingsPush> CRButtonSettingsDlg::Pushes() { return RButtonPushes; }
 
 CNavBrowserSettingsDlg::CNavBrowserSettingsDlg(ui::WindowSystem& ws)

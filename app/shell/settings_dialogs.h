@@ -20,6 +20,12 @@ struct SettingsList {
   std::span<const int32_t> values = {};
 };
 
+// A check box and the on/off setting (1/0) it shows.
+struct SettingsCheck {
+  int boxId;
+  int32_t Settings::*setting;
+};
+
 // A setting the hook library keeps a copy of, under its option id.
 struct SettingsPush {
   int optionId;
@@ -34,11 +40,12 @@ int32_t ListIndexOf(const SettingsList& list, int32_t value);
 // picked is stored even when it is empty, where value = index.
 int32_t ListValueOf(const SettingsList& list, int32_t index, int32_t current);
 
-// A modal dialog of lists, exchanged by item index in the order of `lists`.
+// A modal dialog of lists, exchanged by item index in the order of `lists`, then of check
+// boxes.
 class CSettingsDialog : public ui::Dialog {
  public:
   CSettingsDialog(ui::WindowSystem& ws, int templateId, std::string_view role,
-                  std::span<const SettingsList> lists);
+                  std::span<const SettingsList> lists, std::span<const SettingsCheck> checks = {});
 
   // Each list's member from its setting, and back.
   void FromSettings(const Settings& s);
@@ -50,9 +57,11 @@ class CSettingsDialog : public ui::Dialog {
  private:
   std::span<const SettingsList> lists_;
   std::vector<int32_t> m_nIndex;
+  std::span<const SettingsCheck> checks_;
+  std::vector<int32_t> m_bChecked;
 };
 
-// Right-button gestures and start with Windows.
+// Right-button gestures, start with Windows, and keeping the user's clipboard.
 class CRButtonSettingsDlg : public CSettingsDialog {
  public:
   explicit CRButtonSettingsDlg(ui::WindowSystem& ws);

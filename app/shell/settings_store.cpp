@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hooklib/protocol.h"
+#include "app/desktop/clipboard_keeper.h"
 
 namespace pointseek {
 
@@ -31,9 +32,9 @@ constexpr Value SavedValues[] = {
     POINTSEEK_VALUE(Option_EnterSearch),           POINTSEEK_VALUE(Option_SearchurlBar_360),
     POINTSEEK_VALUE(Option_SearchurlBar_Chrome),   POINTSEEK_VALUE(Option_SearchurlBar_IE),
     POINTSEEK_VALUE(Option_SearchurlBar_Liebao),   POINTSEEK_VALUE(Option_SearchurlBar_Maxthon),
-    POINTSEEK_VALUE(Option_SearchurlBar_Sogou),
+    POINTSEEK_VALUE(Option_SearchurlBar_Sogou),    POINTSEEK_VALUE(Option_KeepClipboard),
 };
-static_assert(std::size(SavedValues) == 21);
+static_assert(std::size(SavedValues) == 22);
 
 // A value with its default and, where the hook library uses it, its option id.
 struct Loaded {
@@ -63,6 +64,11 @@ constexpr Loaded BarValues[] = {
     {POINTSEEK_VALUE(Option_SearchurlBar_Liebao), 1, 0},
     {POINTSEEK_VALUE(Option_SearchurlBar_Maxthon), 1, 0},
     {POINTSEEK_VALUE(Option_SearchurlBar_Sogou), 1, 0},
+};
+
+static_assert(std::string_view(KeepClipboardSetting) == "Option_KeepClipboard");
+constexpr Loaded ClipboardValues[] = {
+    {POINTSEEK_VALUE(Option_KeepClipboard), KeepClipboardDefault, 0},
 };
 
 #undef POINTSEEK_VALUE
@@ -122,6 +128,7 @@ void LoadSettingsFirstPart(Settings& s, CRegHelper& reg, ui::RegistryKey& key,
 void LoadSettingsSecondPart(Settings& s, CRegHelper& reg, ui::RegistryKey key,
                             const PushOption& push) {
   loadEach(s, reg, key, push, BarValues);
+  loadEach(s, reg, key, push, ClipboardValues);
 }
 
 void SaveSettings(const Settings& s, CRegHelper& reg, ui::RegistryKey settingsKey,

@@ -16,6 +16,13 @@ void DataExchange::comboText(int controlId, std::string& value) {
   else ws.setControlText(c, value);
 }
 
+void DataExchange::check(int controlId, int& value) {
+  WindowSystem& ws = dialog_.windowSystem();
+  const WindowId c = dialog_.control(controlId);
+  if (saving_) value = ws.isChecked(c) ? 1 : 0;
+  else ws.setChecked(c, value != 0);
+}
+
 bool Dialog::create(WindowId owner) {
   modal_ = false;
   return windowSystem().createDialog(*this, templateId_, owner, role_) != 0;

@@ -18,6 +18,7 @@ class DataExchange {
   bool saving() const { return saving_; }
   void comboIndex(int controlId, int& value);           // a drop-down list, by item index
   void comboText(int controlId, std::string& value);    // an editable combo box, by its text
+  void check(int controlId, int& value);                // a check box: 1 ticked, 0 clear
 
  private:
   Dialog& dialog_;

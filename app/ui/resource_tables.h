@@ -14,6 +14,7 @@ enum class ControlKind {
   DropDownList,  // a combo box choosing among items
   DropDownEdit,  // an editable combo box
   GroupBox,
+  CheckBox,      // a box the user ticks and clears
 };
 
 struct ControlDesc {

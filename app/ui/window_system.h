@@ -81,6 +81,8 @@ class WindowSystem {
   virtual void setComboIndex(WindowId combo, int index) = 0;
   // The whole text of an editable combo box selected, so that typing replaces it.
   virtual void selectComboText(WindowId combo) = 0;
+  virtual bool isChecked(WindowId checkBox) = 0;
+  virtual void setChecked(WindowId checkBox, bool checked) = 0;
 
   virtual std::unique_ptr<Canvas> beginPaint(WindowId w) = 0;
 

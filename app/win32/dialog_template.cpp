@@ -54,6 +54,9 @@ uint32_t controlStyle(const ui::ControlDesc& c) {
     case ui::ControlKind::GroupBox:
       style |= BS_GROUPBOX;
       break;
+    case ui::ControlKind::CheckBox:
+      style |= WS_TABSTOP | BS_AUTOCHECKBOX;
+      break;
   }
   if (isCombo(c.kind) && c.sorted) style |= CBS_SORT;
   return style;

@@ -228,6 +228,14 @@ void Win32WindowSystem::selectComboText(ui::WindowId combo) {
   SendMessageW(toHwnd(combo), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
 }
 
+bool Win32WindowSystem::isChecked(ui::WindowId checkBox) {
+  return SendMessageW(toHwnd(checkBox), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Win32WindowSystem::setChecked(ui::WindowId checkBox, bool checked) {
+  SendMessageW(toHwnd(checkBox), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 std::unique_ptr<ui::Canvas> Win32WindowSystem::beginPaint(ui::WindowId w) {
   return std::make_unique<GdiCanvas>(toHwnd(w));
 }

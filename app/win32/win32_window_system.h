@@ -51,6 +51,8 @@ class Win32WindowSystem final : public ui::WindowSystem {
   int comboIndex(ui::WindowId combo) override;
   void setComboIndex(ui::WindowId combo, int index) override;
   void selectComboText(ui::WindowId combo) override;
+  bool isChecked(ui::WindowId checkBox) override;
+  void setChecked(ui::WindowId checkBox, bool checked) override;
 
   std::unique_ptr<ui::Canvas> beginPaint(ui::WindowId w) override;
 

@@ -213,6 +213,31 @@ void Simulation::choose(int list, int index) {
   settle();
 }
 
+void Simulation::tick(int box) {
+  OpenModal* m = newestModal({OpenModal::Kind::Dialog});
+  if (m == nullptr) {
+    desk_.note("no dialog to tick in");
+    return;
+  }
+  SimWindowSystem& ws = m->program->windows();
+  ws.addTask([this, m, box, &ws] {
+    if (!isOpen(*m)) return;
+    const WindowId w = ws.control(m->window, box);
+    const ui::ControlDesc* desc = nullptr;
+    if (const ui::DialogDesc* d = resources_.dialog(m->id))
+      for (const ui::ControlDesc& c : d->controls)
+        if (c.id == box) desc = &c;
+    if (w == 0 || desc == nullptr || desc->kind != ui::ControlKind::CheckBox) {
+      desk_.note("dialog " + std::to_string(m->id) + " has no check box " + std::to_string(box));
+      return;
+    }
+    // As an automatic check box does: it turns over and tells its dialog (BN_CLICKED, 0).
+    ws.setChecked(w, !ws.isChecked(w));
+    if (ui::Window* dialog = ws.objectOf(m->window)) dialog->windowProc(ui::wm::Command, box & 0xFFFF, w);
+  });
+  settle();
+}
+
 void Simulation::status(const std::string& gbk) {
   if (browsers_.empty()) {
     desk_.note("no browser to report a status text");

@@ -112,6 +112,7 @@ class Simulation {
   void answer(bool ok);    // the newest message box or modal dialog: OK or Cancel
   void chooseMenu(std::optional<int> command);  // the open popup menu: an item, or none
   void choose(int list, int index);             // an item of a list of the newest dialog
+  void tick(int box);                           // a click on a check box of the newest dialog
   void status(const std::string& gbk);          // the newest browser reports a status text
   void trayMessage(uint32_t mouseMessage);      // mouse activity on the newest tray icon
   void click(int32_t x, int32_t y);             // left press and release at a point

@@ -42,7 +42,8 @@ const char* controlClass(ui::ControlKind k) {
   switch (k) {
     case ui::ControlKind::Button:
     case ui::ControlKind::DefaultButton:
-    case ui::ControlKind::GroupBox: return "Button";
+    case ui::ControlKind::GroupBox:
+    case ui::ControlKind::CheckBox: return "Button";
     case ui::ControlKind::Text:
     case ui::ControlKind::Icon: return "Static";
     case ui::ControlKind::DropDownList:
@@ -302,6 +303,16 @@ void SimWindowSystem::setComboIndex(WindowId combo, int index) {
   }
   r->selFrom = r->selTo = 0;
   desk_.setTitle(combo, r->text);
+}
+
+bool SimWindowSystem::isChecked(WindowId checkBox) {
+  const Record* r = find(checkBox);
+  return r && r->control && r->control->kind == ui::ControlKind::CheckBox && r->checked;
+}
+
+void SimWindowSystem::setChecked(WindowId checkBox, bool checked) {
+  Record* r = find(checkBox);
+  if (r && r->control && r->control->kind == ui::ControlKind::CheckBox) r->checked = checked;
 }
 
 }  // namespace pointseek::sim

@@ -91,6 +91,8 @@ class SimWindowSystem final : public ui::WindowSystem, public ProcessQueue {
   void selectComboText(WindowId combo) override;
   // An input method's composed text in place of the box's text, the caret after it.
   void composeText(WindowId control, const std::string& gbk);
+  bool isChecked(WindowId checkBox) override;
+  void setChecked(WindowId checkBox, bool checked) override;
 
   std::unique_ptr<ui::Canvas> beginPaint(WindowId w) override;
 
@@ -126,6 +128,7 @@ class SimWindowSystem final : public ui::WindowSystem, public ProcessQueue {
     size_t selFrom = 0, selTo = 0;
     std::vector<std::string> items;
     int comboIndex = -1;
+    bool checked = false;          // check boxes
     std::vector<DrawOp> display;
   };
 

@@ -110,6 +110,7 @@ struct Player {
   void operator()(const step::Menu& s) { sim.chooseMenu(s.command); }
   void operator()(const step::Answer& s) { sim.answer(s.ok); }
   void operator()(const step::Choose& s) { sim.choose(s.list, s.index); }
+  void operator()(const step::Tick& s) { sim.tick(s.box); }
   void operator()(const step::Status& s) { sim.status(s.text); }
   void operator()(const step::Click& s) { sim.click(s.x, s.y); }
   void operator()(const step::SearchBox& s) { typeIntoSearchBox(sim, s.text); }

@@ -329,6 +329,12 @@ StepAction parseChoose(const Args& a, ParseContext&) {
   return step::Choose{a.number(0, "list", 0, 65535), a.number(1, "index", 0, Int32Max)};
 }
 
+StepAction parseTick(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  return step::Tick{a.number(0, "box", 0, 65535)};
+}
+
 StepAction parseStatus(const Args& a, ParseContext&) {
   a.expectCount(1, 1);
   a.expectNoKeys();
@@ -375,7 +381,7 @@ constexpr Verb verbs[] = {
     {"start", parseStart},     {"registry", parseRegistry}, {"deny", parseDeny},
     {"cwd", parseCwd},         {"clipboard", parseClipboard, true}, {"tray", parseTray},
     {"menu", parseMenu},       {"ok", parseOk},           {"cancel", parseCancel},
-    {"choose", parseChoose},   {"status", parseStatus},   {"click", parseClick},
+    {"choose", parseChoose},   {"tick", parseTick},   {"status", parseStatus},   {"click", parseClick},
     {"searchbox", parseSearchBox}, {"post", parsePost},     {"endsession", parseEndSession},
     {"hooktimeout", parseHookTimeout}, {"programdir", parseProgramDir},
     {"unassociated", parseUnassociated},

@@ -129,6 +129,9 @@ struct Choose {
   int32_t list = 0;
   int32_t index = 0;
 };
+struct Tick {
+  int32_t box = 0;
+};
 struct Status {
   std::string text;  // GBK bytes
 };
@@ -151,7 +154,7 @@ using StepAction = std::variant<step::Screen, step::Window, step::Foreground, st
                                 step::Wait, step::Browser, step::PageText, step::Link,
                                 step::Start, step::Registry, step::Deny, step::Unassociated, step::Cwd, step::ProgramDir,
                                 step::Clipboard, step::Tray, step::Menu, step::Answer,
-                                step::Choose, step::Status, step::Click,
+                                step::Choose, step::Tick, step::Status, step::Click,
                                 step::SearchBox, step::Post, step::EndSession, step::HookTimeout,
                                 step::Dpi>;
 

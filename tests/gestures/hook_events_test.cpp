@@ -202,8 +202,10 @@ TEST_F(HookEvents, TheRightClickPromptBelongsToTheWindowOfTheRightPress) {
 TEST_F(HookEvents, ASecondPageSelectionSoonAfterDoesNotEmptyTheClipboardAgain) {
   begin(std::string(Chrome) + Taskbar + "clipboard text \"old\"\n");
   clearTrace();
+  // The page has nothing selected: neither copy lands, and the second capture finds the
+  // clipboard as the first left it.
   post(protocol::ev::PageTextSelected);
-  play("clipboard text \"first copy\"\nwait 100\n");
+  play("wait 100\n");
   post(protocol::ev::PageTextSelected);
   EXPECT_THAT(lines("clipboard empty"), ElementsAre("clipboard empty"));
   EXPECT_THAT(lines("timer set frame 5100"), ElementsAre("timer set frame 5100 200", "timer set frame 5100 200"));
@@ -212,11 +214,31 @@ TEST_F(HookEvents, ASecondPageSelectionSoonAfterDoesNotEmptyTheClipboardAgain) {
   clearTrace();
   play("wait 199\n");
   EXPECT_THAT(lines("timer fire frame 5100"), IsEmpty());
-  play("wait 1\nwait 1000\n");
+  play("wait 1\nwait 1000\nclipboard peek\n");
   EXPECT_THAT(lines("timer fire frame 5100"), ElementsAre("timer fire frame 5100"));
-  EXPECT_EQ(bar().m_nMode, bar_mode::CapturedText);
-  EXPECT_EQ(bar().m_strCaptured, "first copy");
+  EXPECT_THAT(lines("timer kill frame 302"), ElementsAre("timer kill frame 302")) << "the look ends with it";
+  EXPECT_EQ(bar().m_nMode, bar_mode::Closed);
   EXPECT_EQ(state().g_bClipCleared, 0);
+  EXPECT_THAT(lines("clipboard holds"), ElementsAre("clipboard holds text \"old\"")) << "the user's text is back";
+}
+
+TEST_F(HookEvents, ACopyIsReadAtTheFirstLookAfterItLandedAndTheUsersClipboardPutBack) {
+  begin(std::string(Chrome) + Taskbar + "clipboard text \"old\"\n");
+  post(protocol::ev::PageTextSelected);
+  clearTrace();
+  // The browser copies late, 35 ms after the keys (another program's copy, as far as the
+  // clipboard can tell).
+  play("wait 35\nclipboard text \"late copy\"\nwait 20\n");
+  EXPECT_THAT(lines("timer fire frame 5100"), IsEmpty()) << "its upper bound has not come";
+  EXPECT_THAT(lines("timer kill frame "), ElementsAre("timer kill frame 302", "timer kill frame 5100"));
+  EXPECT_EQ(bar().m_strCaptured, "late copy");
+  EXPECT_THAT(lines("clipboard "), ElementsAre("clipboard read \"late copy\"", "clipboard empty", "clipboard set 13",
+                                               "clipboard set \"ExcludeClipboardContentFromMonitorProcessing\"",
+                                               "clipboard set \"CanIncludeInClipboardHistory\""));
+  clearTrace();
+  play("wait 1000\n");
+  EXPECT_THAT(lines("timer fire frame 302"), IsEmpty()) << "the look is over";
+  EXPECT_THAT(lines("timer fire frame 5100"), IsEmpty()) << "and so is the bound";
 }
 
 class IgnoredSelection : public HookEvents, public ::testing::WithParamInterface<std::string> {};
@@ -252,7 +274,7 @@ TEST_F(HookEvents, EnterInTheAddressBoxCopiesItsTextThenSearchesOrHandsEnterBack
                                             "inject key 17 up", "inject key 17 down", "inject key 67 down",
                                             "inject key 67 up", "inject key 17 up"))
         << c.flag;
-    EXPECT_THAT(lines("timer set"), ElementsAre(c.timer)) << c.flag;
+    EXPECT_THAT(lines("timer set"), ElementsAre("timer set frame 302 5", c.timer)) << c.flag;
     EXPECT_EQ(bar().m_bSelectAllOnClick, 0);
     play("wait 400\n");
   }

@@ -190,7 +190,8 @@ TEST_F(AddressBoxCopy, SelectsAndCopiesTheAddressBoxThenSearchesIt) {
                                    "inject key 17 up", "sleep 100",
                                    // Ctrl+C
                                    "inject key 17 down", "sleep 100", "inject key 67 down", "inject key 67 up",
-                                   "inject key 17 up", "sleep 500",
+                                   // the copy has landed at once: no wait for it
+                                   "inject key 17 up",
                                    // the copied address, searched with the current button's template
                                    "clipboard read \"www.q.cn\"", "launch \"http://s1.test/?q=www.q.cn\"",
                                    "place bar 0 0 1024 28 topmost"));
@@ -198,6 +199,22 @@ TEST_F(AddressBoxCopy, SelectsAndCopiesTheAddressBoxThenSearchesIt) {
                                           "key 67 down", "key 67 up", "key 17 up"));
   EXPECT_EQ(sim.desktop().foreground(), chrome);
   EXPECT_FALSE(sim.clipboard().isOpen());
+}
+
+TEST_F(AddressBoxCopy, ACopyThatNeverLandsIsAwaitedFiveHundredMillisecondsInFiveMillisecondLooks) {
+  sim.clipboard().putText("old");
+  address = std::nullopt;
+  clickInModeTwo();
+  play("wait 200\n");
+  const std::vector<std::string> all = trace();
+  const auto afterCopy = std::find(all.begin(), all.end(), "inject key 67 up");
+  ASSERT_NE(afterCopy, all.end());
+  std::vector<std::string> sleeps;
+  for (auto it = afterCopy; it != all.end(); ++it)
+    if (it->rfind("sleep ", 0) == 0) sleeps.push_back(*it);
+  EXPECT_EQ(sleeps, std::vector<std::string>(100, "sleep 5"));
+  EXPECT_EQ(bar().m_strCaptured, "old") << "the older text is read and searched, as before";
+  EXPECT_EQ(launches().size(), 1u);
 }
 
 TEST_F(AddressBoxCopy, UsesTheClipboardTextOnlyWhenItPassesTheTest) {

@@ -68,6 +68,8 @@ class InvalidationLog final : public ui::WindowSystem {
   int comboIndex(ui::WindowId c) override { return inner_.comboIndex(c); }
   void setComboIndex(ui::WindowId c, int i) override { inner_.setComboIndex(c, i); }
   void selectComboText(ui::WindowId c) override { inner_.selectComboText(c); }
+  bool isChecked(ui::WindowId c) override { return inner_.isChecked(c); }
+  void setChecked(ui::WindowId c, bool on) override { inner_.setChecked(c, on); }
   std::unique_ptr<ui::Canvas> beginPaint(ui::WindowId w) override { return inner_.beginPaint(w); }
   int messageBox(ui::WindowId owner, std::string_view text, std::string_view title, uint32_t style) override {
     return inner_.messageBox(owner, text, title, style);
