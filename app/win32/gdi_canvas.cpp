@@ -55,7 +55,8 @@ void GdiCanvas::rectangle(ui::Rect r, ui::Pen pen, ui::Brush brush) {
 
 void GdiCanvas::textAnsi(ui::Point at, const std::string& gbk) {
   if (dc_ == nullptr || gbk.empty()) return;
-  TextOutA(dc_, at.x, at.y, gbk.data(), static_cast<int>(gbk.size()));
+  const std::wstring wide = gbkToWide(gbk);
+  if (!wide.empty()) TextOutW(dc_, at.x, at.y, wide.data(), static_cast<int>(wide.size()));
 }
 
 void GdiCanvas::textUtf8(ui::Point at, const std::string& utf8) {

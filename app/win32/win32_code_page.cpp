@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "app/win32/wide_text.h"
+
 namespace pointseek::win32 {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 wide characters");
@@ -13,10 +15,10 @@ std::u16string Win32CodePage::ansiToUtf16(std::string_view ansi) {
   const int length = static_cast<int>(ansi.size());
   // First for the length, then to convert; without flags undecodable bytes become the
   // code page's default character instead of failing.
-  const int wideLength = MultiByteToWideChar(CP_ACP, 0, ansi.data(), length, nullptr, 0);
+  const int wideLength = MultiByteToWideChar(GbkCodePage, 0, ansi.data(), length, nullptr, 0);
   if (wideLength <= 0) return {};
   std::u16string wide(static_cast<std::size_t>(wideLength), u'\0');
-  const int written = MultiByteToWideChar(CP_ACP, 0, ansi.data(), length,
+  const int written = MultiByteToWideChar(GbkCodePage, 0, ansi.data(), length,
                                           reinterpret_cast<wchar_t*>(wide.data()), wideLength);
   wide.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
   return wide;
