@@ -9,6 +9,7 @@
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/popup_roles.h"
+#include "app/ui/code_page.h"
 #include "app/ui/ports.h"
 
 namespace pointseek {
@@ -16,10 +17,10 @@ namespace pointseek {
 class AddressBox {
  public:
   // `owner`: the window that opens the clipboard.
-  AddressBox(ui::Clipboard& clipboard, ui::Input& input, ui::WindowId owner, AddressBoxBar& bar,
-             TimerService& timers, HookCommands& hooks, const SupportedBrowsers& browsers,
-             const ScreenExtent& screen)
-      : clipboard_(clipboard), input_(input), owner_(owner), bar_(bar), timers_(timers), hooks_(hooks),
+  AddressBox(ui::Clipboard& clipboard, ui::CodePage& codePage, ui::Input& input, ui::WindowId owner,
+             AddressBoxBar& bar, TimerService& timers, HookCommands& hooks,
+             const SupportedBrowsers& browsers, const ScreenExtent& screen)
+      : clipboard_(clipboard), codePage_(codePage), input_(input), owner_(owner), bar_(bar), timers_(timers), hooks_(hooks),
         browsers_(browsers), screen_(screen) {}
 
   void onAddressBoxClicked();
@@ -34,6 +35,7 @@ class AddressBox {
   void resubmitAddressBox();
 
   ui::Clipboard& clipboard_;
+  ui::CodePage& codePage_;
   ui::Input& input_;
   ui::WindowId owner_;
   AddressBoxBar& bar_;

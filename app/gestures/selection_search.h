@@ -11,6 +11,7 @@
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/popup_roles.h"
+#include "app/ui/code_page.h"
 #include "app/ui/ports.h"
 
 namespace pointseek {
@@ -18,10 +19,10 @@ namespace pointseek {
 class SelectionSearch {
  public:
   // `owner`: the window that opens the clipboard. `clipCleared`: g_bClipCleared.
-  SelectionSearch(ui::Clipboard& clipboard, ui::Input& input, ui::Desktop& desktop, ui::WindowId owner,
-                  SelectionSearchBar& bar, TimerService& timers, HookCommands& hooks,
+  SelectionSearch(ui::Clipboard& clipboard, ui::CodePage& codePage, ui::Input& input, ui::Desktop& desktop,
+                  ui::WindowId owner, SelectionSearchBar& bar, TimerService& timers, HookCommands& hooks,
                   const SupportedBrowsers& browsers, ScreenExtent& screen, int32_t& clipCleared)
-      : clipboard_(clipboard), input_(input), desktop_(desktop), owner_(owner), bar_(bar),
+      : clipboard_(clipboard), codePage_(codePage), input_(input), desktop_(desktop), owner_(owner), bar_(bar),
         timers_(timers), hooks_(hooks), browsers_(browsers), screen_(screen), clipCleared_(clipCleared) {}
 
   // The browser's own copy command typed, the clipboard emptied first; timer OpenCopied
@@ -42,6 +43,7 @@ class SelectionSearch {
   void showSelectionInBar();
 
   ui::Clipboard& clipboard_;
+  ui::CodePage& codePage_;
   ui::Input& input_;
   ui::Desktop& desktop_;
   ui::WindowId owner_;

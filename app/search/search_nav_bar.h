@@ -55,8 +55,8 @@ class CSearchNavBar : public ui::Dialog,
   bool preTranslateMessage(const ui::Message& m) override;
 
   // The gestures' roles (app/gestures/popup_roles.h), in search_bar_roles.cpp.
-  void searchCopied(const std::string& text) override;
-  void showCaptured(const std::string& text, int32_t width) override;
+  void searchCopied(const ui::SearchText& text) override;
+  void showCaptured(const ui::SearchText& text, int32_t width) override;
   bool holdsCapturedText() const override;
   void searchCapturedNow() override;
   void showForAddressBox(int32_t width) override;
@@ -91,7 +91,8 @@ class CSearchNavBar : public ui::Dialog,
   void placeAcross(int32_t width, int32_t height, uint32_t swpFlags);
   void paint(ui::Canvas& c);
   bool onTimer(int id);  // false for a timer that is not the bar's
-  void readBox() { updateData(true); }
+  // The box's text into m_strSearchText, its original kept when GBK lost characters of it.
+  void readBox();
   void searchWithCurrentTemplate(const std::string& text);
   void copyAddressBoxAndSearch();
 

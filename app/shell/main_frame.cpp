@@ -157,9 +157,9 @@ void CMainFrame::buildGestures() {
   HookCommands& hooks = *this;
   NavigationPane& pane = *this;
   gestures_.reset(new Gestures{
-      SelectionSearch(p.clipboard, p.input, p.desktop, handle(), bar, timers, hooks, browsers_, m_screen,
+      SelectionSearch(p.clipboard, p.codePage, p.input, p.desktop, handle(), bar, timers, hooks, browsers_, m_screen,
                       st.g_bClipCleared),
-      AddressBox(p.clipboard, p.input, handle(), bar, timers, hooks, browsers_, m_screen),
+      AddressBox(p.clipboard, p.codePage, p.input, handle(), bar, timers, hooks, browsers_, m_screen),
       RightClickPrompt(bar, hooks, browsers_, m_screen, st.g_hRightPressWindow),
       CornerNavigation(p.desktop, p.input, bar, tip, pane, timers, hooks, st.settings, m_screen, st.g_nCornerSide,
                        st.bSettingsDialogOpen),

@@ -43,6 +43,18 @@ inline std::string wideToGbk(std::wstring_view wide) {
   return gbk;
 }
 
+inline std::string wideToUtf8(std::wstring_view wide) {
+  if (wide.empty() || wide.size() > INT_MAX) return {};
+  const int length = static_cast<int>(wide.size());
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return {};
+  std::string utf8(static_cast<std::size_t>(n), '\0');
+  const int written =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), n, nullptr, nullptr);
+  utf8.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+  return utf8;
+}
+
 // Window handles travel through the ports as integers.
 inline HWND toHwnd(std::intptr_t id) { return reinterpret_cast<HWND>(id); }
 inline std::intptr_t toId(HWND h) { return reinterpret_cast<std::intptr_t>(h); }

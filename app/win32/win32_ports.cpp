@@ -72,24 +72,24 @@ long Win32Registry::setString(ui::RegistryKey key, const std::string& name,
                         static_cast<DWORD>(wide.size() * sizeof(wchar_t)));
 }
 
-bool Win32Clipboard::hasText() { return IsClipboardFormatAvailable(CF_TEXT) != FALSE; }
+// The system offers the Unicode text beside the ANSI one whichever of them a program put
+// there; only the Unicode one holds every character whatever the ANSI code page is.
+bool Win32Clipboard::hasText() { return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE; }
 
 bool Win32Clipboard::open(ui::WindowId owner) { return OpenClipboard(toHwnd(owner)) != FALSE; }
 
 bool Win32Clipboard::empty() { return EmptyClipboard() != FALSE; }
 
-std::optional<std::string> Win32Clipboard::text(std::size_t maxBytes) {
-  HANDLE data = GetClipboardData(CF_TEXT);
+std::optional<std::u16string> Win32Clipboard::unicodeText(std::size_t maxUnits) {
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
   if (data == nullptr) return std::nullopt;
-  const auto* bytes = static_cast<const char*>(GlobalLock(data));
-  if (bytes == nullptr) return std::nullopt;
+  const auto* units = static_cast<const char16_t*>(GlobalLock(data));
+  if (units == nullptr) return std::nullopt;
   // Another program's block may lack its terminating zero: never read past its end. Nor
   // past the bound: a text of megabytes is scanned only as far as the caller takes it.
-  const SIZE_T size = std::min<SIZE_T>(GlobalSize(data), maxBytes);
-  const void* end = std::memchr(bytes, '\0', size);
-  const std::size_t length =
-      end ? static_cast<std::size_t>(static_cast<const char*>(end) - bytes) : size;
-  std::string text(bytes, length);
+  const SIZE_T size = std::min<SIZE_T>(GlobalSize(data) / sizeof(char16_t), maxUnits);
+  const std::u16string_view all(units, size);
+  std::u16string text(all.substr(0, all.find(u'\0')));
   GlobalUnlock(data);
   return text;
 }

@@ -202,18 +202,33 @@ ui::WindowId Win32WindowSystem::control(ui::WindowId dialog, int id) {
   return toId(GetDlgItem(toHwnd(dialog), id));
 }
 
-std::string Win32WindowSystem::controlText(ui::WindowId control) {
-  HWND h = toHwnd(control);
+namespace {
+
+std::wstring wideControlText(HWND h) {
   const int length = GetWindowTextLengthW(h);
   if (length <= 0) return {};
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   const int got = GetWindowTextW(h, text.data(), length + 1);
   text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-  return wideToGbk(text);
+  return text;
+}
+
+}  // namespace
+
+std::string Win32WindowSystem::controlText(ui::WindowId control) {
+  return wideToGbk(wideControlText(toHwnd(control)));
 }
 
 void Win32WindowSystem::setControlText(ui::WindowId control, const std::string& gbk) {
   SetWindowTextW(toHwnd(control), gbkToWide(gbk).c_str());
+}
+
+std::string Win32WindowSystem::controlTextUtf8(ui::WindowId control) {
+  return wideToUtf8(wideControlText(toHwnd(control)));
+}
+
+void Win32WindowSystem::setControlTextUtf8(ui::WindowId control, const std::string& utf8) {
+  SetWindowTextW(toHwnd(control), utf8ToWide(utf8).c_str());
 }
 
 int Win32WindowSystem::comboIndex(ui::WindowId combo) {

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace pointseek::sim {
@@ -50,5 +51,23 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
 std::optional<std::string> utf8ToGbk(std::string_view utf8) { return convert("CP936", "UTF-8", utf8); }
 
 std::optional<std::string> gbkToUtf8(std::string_view gbk) { return convert("UTF-8", "CP936", gbk); }
+
+std::string lossyGbk(std::string_view utf8) {
+  if (auto whole = utf8ToGbk(utf8)) return *whole;
+  std::string out;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    std::size_t n = 1;
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead >= 0xF0) n = 4;
+    else if (lead >= 0xE0) n = 3;
+    else if (lead >= 0xC0) n = 2;
+    n = std::min(n, utf8.size() - i);
+    const auto one = utf8ToGbk(utf8.substr(i, n));
+    out += one ? *one : "?";
+    i += n;
+  }
+  return out;
+}
 
 }  // namespace pointseek::sim

@@ -34,25 +34,6 @@ std::u16string unitsOf(std::string_view bytes) {
   return out;
 }
 
-// A character GBK lacks becomes "?", as the platform's conversion does.
-std::string gbkOfUtf8(std::string_view utf8) {
-  if (auto whole = utf8ToGbk(utf8)) return *whole;
-  std::string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    std::size_t n = 1;
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead >= 0xF0) n = 4;
-    else if (lead >= 0xE0) n = 3;
-    else if (lead >= 0xC0) n = 2;
-    n = std::min(n, utf8.size() - i);
-    const auto one = utf8ToGbk(utf8.substr(i, n));
-    out += one ? *one : "?";
-    i += n;
-  }
-  return out;
-}
-
 }  // namespace
 
 void ClipboardStore::clear() {
@@ -98,13 +79,13 @@ void ClipboardStore::deriveAnsi() {
   } else if (const Entry* u = find(cf::UnicodeText); u && u->ansiSource) {
     ansi_ = u->ansiSource;
   } else if (u && u->bytes) {
-    ansi_ = gbkOfUtf8(codePage_.utf16ToUtf8(unitsOf(*u->bytes)));
+    ansi_ = lossyGbk(codePage_.utf16ToUtf8(unitsOf(*u->bytes)));
   }
 }
 
 std::string ClipboardStore::unicodeOf(std::string_view gbk) {
   std::string out;
-  for (const char16_t unit : codePage_.ansiToUtf16(gbk)) {
+  for (const char16_t unit : codePage_.gbkToUtf16(gbk)) {
     out.push_back(static_cast<char>(unit & 0xFF));
     out.push_back(static_cast<char>(unit >> 8));
   }

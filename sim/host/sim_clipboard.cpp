@@ -35,12 +35,18 @@ bool SimClipboard::empty() {
   return true;
 }
 
-std::optional<std::string> SimClipboard::text(std::size_t maxBytes) {
+std::optional<std::u16string> SimClipboard::unicodeText(std::size_t maxUnits) {
   if (!openBy_ || content_ != Content::Text) return std::nullopt;
   // As the system's memory block is read: up to the zero, but no further than asked.
-  const std::string_view taken = std::string_view(text_).substr(0, maxBytes);
-  std::string t(taken.substr(0, taken.find('\0')));
-  trace_("clipboard read " + quoteGbk(t));
+  const std::string bytes = store_.data(ui::clipformat::UnicodeText).value_or(std::string());
+  std::u16string t;
+  for (std::size_t i = 0; i + 1 < bytes.size() && t.size() < maxUnits; i += 2) {
+    const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                            (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    if (unit == 0) break;
+    t.push_back(unit);
+  }
+  trace_("clipboard read " + quoteUtf8(codePage_.utf16ToUtf8(t)));
   return t;
 }
 

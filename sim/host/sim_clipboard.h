@@ -46,9 +46,9 @@ class SimClipboard final : public ui::Clipboard, public SharedClipboard {
   bool hasText() override { return content_ == Content::Text; }
   bool open(WindowId owner) override;
   bool empty() override;  // only while open; traced as `clipboard empty`
-  // Only while open; the text up to its terminating zero, at most maxBytes of it, traced as
-  // `clipboard read "TEXT"` (what was read).
-  std::optional<std::string> text(std::size_t maxBytes) override;
+  // Only while open; the Unicode text up to its terminating zero, at most maxUnits of it,
+  // traced as `clipboard read "TEXT"` (what was read).
+  std::optional<std::u16string> unicodeText(std::size_t maxUnits) override;
   void close() override { openBy_.reset(); }
 
   // The whole content (sim_clipboard_formats.cpp); setData is traced as `clipboard set
@@ -69,6 +69,7 @@ class SimClipboard final : public ui::Clipboard, public SharedClipboard {
   std::string text_;
   bool busy_ = false;
   std::optional<WindowId> openBy_;
+  IconvCodePage codePage_;
 };
 
 }  // namespace pointseek::sim

@@ -255,7 +255,26 @@ std::string SimWindowSystem::controlText(WindowId c) {
 void SimWindowSystem::setControlText(WindowId c, const std::string& gbk) {
   Record* r = find(c);
   if (r == nullptr) return;
-  if (r->control != nullptr) r->text = gbk;
+  if (r->control != nullptr) {
+    r->text = gbk;
+    r->unicode.reset();
+  }
+  desk_.setTitle(c, gbk);
+}
+
+std::string SimWindowSystem::controlTextUtf8(WindowId c) {
+  if (const Record* r = find(c); r && r->control && r->unicode) return *r->unicode;
+  return gbkToUtf8(controlText(c)).value_or(std::string());
+}
+
+void SimWindowSystem::setControlTextUtf8(WindowId c, const std::string& utf8) {
+  Record* r = find(c);
+  if (r == nullptr) return;
+  const std::string gbk = lossyGbk(utf8);
+  if (r->control != nullptr) {
+    r->text = gbk;
+    r->unicode = utf8;
+  }
   desk_.setTitle(c, gbk);
 }
 

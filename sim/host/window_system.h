@@ -86,6 +86,10 @@ class SimWindowSystem final : public ui::WindowSystem, public ProcessQueue {
   WindowId control(WindowId dialog, int id) override;
   std::string controlText(WindowId control) override;
   void setControlText(WindowId control, const std::string& gbk) override;
+  // A control holds Unicode text; its GBK form is derived as the platform does ("?" for
+  // what GBK lacks).
+  std::string controlTextUtf8(WindowId control) override;
+  void setControlTextUtf8(WindowId control, const std::string& utf8) override;
   int comboIndex(WindowId combo) override;
   void setComboIndex(WindowId combo, int index) override;
 
@@ -118,6 +122,7 @@ class SimWindowSystem final : public ui::WindowSystem, public ProcessQueue {
     int dialogTemplate = 0;        // dialogs
     const ui::ControlDesc* control = nullptr;  // the system's controls in our dialogs
     std::string text;              // controls: GBK bytes
+    std::optional<std::string> unicode;  // controls: set as UTF-8 and lossy in `text`
     std::vector<std::string> items;
     int comboIndex = -1;
     std::vector<DrawOp> display;

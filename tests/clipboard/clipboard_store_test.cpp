@@ -35,7 +35,7 @@ TEST_F(SimClipboardFormats, TextIsUnicodeWithTheAnsiTextAndLocaleDerived) {
   EXPECT_EQ(clip.data(cf::UnicodeText), std::string("\xCD\x8B" "a\0\0\0", 6));
   EXPECT_EQ(clip.data(cf::Text), "\xB4\xCA" "a" + std::string(1, '\0'));
   EXPECT_EQ(clip.data(cf::Locale), std::string("\x04\x08\0\0", 4));
-  EXPECT_EQ(clip.text(SIZE_MAX), "\xB4\xCA" "a");
+  EXPECT_EQ(clip.textBytes(), "\xB4\xCA" "a");
   clip.close();
 }
 
@@ -43,10 +43,10 @@ TEST_F(SimClipboardFormats, UnicodeTextPutBackGivesTheAnsiTextAgain) {
   ASSERT_TRUE(clip.open(1));
   clip.empty();
   clip.setData(cf::UnicodeText, std::string("\xCD\x8B" "a\0\0\0", 6));
-  EXPECT_EQ(clip.text(SIZE_MAX), "\xB4\xCA" "a");
+  EXPECT_EQ(clip.textBytes(), "\xB4\xCA" "a");
   // A character the ANSI code page lacks comes out as "?", as the platform's conversion does.
   clip.setData(cf::UnicodeText, std::string("\x3D\xD8\x00\xDE" "b\0\0\0", 8));
-  EXPECT_EQ(clip.text(SIZE_MAX), "?b");
+  EXPECT_EQ(clip.textBytes(), "?b");
   clip.close();
 }
 
@@ -68,7 +68,7 @@ TEST_F(SimClipboardFormats, EveryChangeMovesTheSequenceNumberOn) {
   EXPECT_TRUE(moved());
   clip.setData(cf::Dib, "bits");
   EXPECT_TRUE(moved());
-  (void)clip.text(SIZE_MAX);
+  (void)clip.unicodeText(SIZE_MAX);
   (void)clip.data(cf::Dib);
   EXPECT_FALSE(moved()) << "reading changes nothing";
   clip.close();
