@@ -70,4 +70,27 @@ std::string lossyGbk(std::string_view utf8) {
   return out;
 }
 
+bool isUtf8(std::string_view text) { return convert("UTF-16LE", "UTF-8", text).has_value(); }
+
+std::string utf16LeOfUtf8(std::string_view utf8) {
+  return convert("UTF-16LE", "UTF-8", utf8).value_or(std::string());
+}
+
+std::string lossyUtf8(std::string_view gbk) {
+  if (auto whole = gbkToUtf8(gbk)) return *whole;
+  std::string out;
+  for (std::size_t i = 0; i < gbk.size();) {
+    const auto b = static_cast<unsigned char>(gbk[i]);
+    const std::size_t n = b >= 0x81 && b <= 0xFE && i + 1 < gbk.size() ? 2 : 1;
+    if (const auto one = gbkToUtf8(gbk.substr(i, n))) {
+      out += *one;
+      i += n;
+    } else {
+      out += "\xEF\xBF\xBD";
+      i += 1;
+    }
+  }
+  return out;
+}
+
 }  // namespace pointseek::sim

@@ -14,5 +14,10 @@ std::optional<std::string> utf8ToGbk(std::string_view utf8);
 std::string lossyGbk(std::string_view utf8);
 // nullopt when the bytes are not valid GBK.
 std::optional<std::string> gbkToUtf8(std::string_view gbk);
+bool isUtf8(std::string_view text);
+// UTF-16 little-endian units, without a terminating zero; empty when the text is not UTF-8.
+std::string utf16LeOfUtf8(std::string_view utf8);
+// Bytes that are no GBK character become U+FFFD, one each.
+std::string lossyUtf8(std::string_view gbk);
 
 }  // namespace pointseek::sim

@@ -50,11 +50,8 @@ void ClipboardStore::set(ui::ClipboardFormat format, std::optional<std::string> 
   ++sequence_;
 }
 
-void ClipboardStore::setText(const std::string& gbk) {
-  set(cf::UnicodeText, unicodeOf(gbk));
-  for (Entry& e : set_)
-    if (e.format == cf::UnicodeText) e.ansiSource = gbk;
-  deriveAnsi();
+void ClipboardStore::setText(const std::string& utf8) {
+  set(cf::UnicodeText, utf16LeOfUtf8(utf8) + std::string(2, '\0'));
 }
 
 const ClipboardStore::Entry* ClipboardStore::find(ui::ClipboardFormat format) const {

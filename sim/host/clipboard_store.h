@@ -26,9 +26,9 @@ class ClipboardStore {
   // SetClipboardData: replaces the format's data. Without bytes the data is no plain bytes:
   // a drawing object's handle, or a promise its owner never keeps.
   void set(ui::ClipboardFormat format, std::optional<std::string> bytes);
-  // Text as a program sets it: the Unicode text, with `gbk` as the ANSI text derived
-  // from it, byte for byte.
-  void setText(const std::string& gbk);
+  // Text as a program sets it: the Unicode text, the ANSI text derived from it as the
+  // platform does ("?" for what GBK lacks).
+  void setText(const std::string& utf8);
 
   std::vector<ui::ClipboardFormat> formats() const;
   bool holds(ui::ClipboardFormat format) const;

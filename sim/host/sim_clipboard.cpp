@@ -6,9 +6,9 @@
 
 namespace pointseek::sim {
 
-void SimClipboard::putText(std::string gbk) {
+void SimClipboard::putText(std::string utf8) {
   store_.clear();
-  store_.setText(gbk);
+  store_.setText(utf8);
   refresh();
 }
 
@@ -16,7 +16,15 @@ void SimClipboard::putImage() { putFormats({{Piece::Kind::Image, {}}}); }
 
 std::optional<std::string> SimClipboard::tryReadText() const {
   if (busy_ || openBy_ || content_ != Content::Text) return std::nullopt;
-  return text_.substr(0, text_.find('\0'));
+  const std::string bytes = store_.data(ui::clipformat::UnicodeText).value_or(std::string());
+  std::u16string units;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                            (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    if (unit == 0) break;
+    units.push_back(unit);
+  }
+  return codePage_.utf16ToUtf8(units);
 }
 
 bool SimClipboard::open(WindowId owner) {

@@ -21,7 +21,7 @@ class SimClipboard final : public ui::Clipboard, public SharedClipboard {
   explicit SimClipboard(Trace trace) : trace_(std::move(trace)) {}
 
   // ---- what other programs do (not traced)
-  void putText(std::string gbk);  // as a copy command does: the clipboard holds text
+  void putText(std::string utf8);  // as a copy command does: the clipboard holds Unicode text
   void putImage();
   // What a scenario's `clipboard formats` puts there, in the order given.
   using Piece = ClipboardPiece;
@@ -39,7 +39,7 @@ class SimClipboard final : public ui::Clipboard, public SharedClipboard {
   // Another program opens the clipboard, puts text there or reads its text, and closes
   // it; false (nullopt) and nothing changes while the clipboard is open or busy.
   // A browser's copy puts the text and the same text as HTML.
-  bool tryPutCopy(const std::string& gbk) override;
+  bool tryPutCopy(const std::string& utf8) override;
   std::optional<std::string> tryReadText() const override;  // up to its terminating zero; nullopt without text
 
   // ---- the port; opening fails while another program holds the clipboard
@@ -69,7 +69,7 @@ class SimClipboard final : public ui::Clipboard, public SharedClipboard {
   std::string text_;
   bool busy_ = false;
   std::optional<WindowId> openBy_;
-  IconvCodePage codePage_;
+  mutable IconvCodePage codePage_;  // converting changes nothing of what it holds
 };
 
 }  // namespace pointseek::sim

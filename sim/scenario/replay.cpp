@@ -63,7 +63,7 @@ struct Player {
   void operator()(const step::HookTimeout& s) { d.setHookTimeout(s.ms); }
 
   void operator()(const step::Browser& s) {
-    if (sim.fakeBrowsers().open(BrowserSpec{s.label, s.kind, s.rect, s.address, s.program}) == nullptr)
+    if (sim.fakeBrowsers().open(BrowserSpec{s.label, s.kind, s.rect, s.address, s.program, s.addressText}) == nullptr)
       d.note("browser " + s.label + " not added");
   }
   void operator()(const step::PageText& s) {

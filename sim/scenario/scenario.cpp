@@ -3,6 +3,7 @@
 #include <set>
 
 #include "hooklib/protocol.h"
+#include "sim/desktop/gbk.h"
 #include "sim/scenario/display_verbs.h"
 #include "sim/scenario/scenario_clipboard.h"
 #include "sim/scenario/scenario_lexer.h"
@@ -172,7 +173,9 @@ StepAction parseBrowser(const Args& a, ParseContext& ctx) {
     if (t->key == "program") {
       b.program = programFile(a, t->value);
     } else if (t->key == "address") {
-      b.address = gbk(a, t->value, "address");
+      // The box shows every character; the address visited is its GBK form.
+      b.addressText = unicode(a, t->value, "address");
+      b.address = lossyGbk(b.addressText);
     } else {
       if (t->quoted) fail("browser: rect must not be quoted");
       b.rect = parseRect(a, t->value);
@@ -192,7 +195,7 @@ const std::string& browserLabel(const Args& a, const ParseContext& ctx) {
 StepAction parsePageText(const Args& a, ParseContext& ctx) {
   a.expectCount(2, 2);
   a.expectNoKeys();
-  return step::PageText{browserLabel(a, ctx), gbk(a, a.at(1).value, "text")};
+  return step::PageText{browserLabel(a, ctx), unicode(a, a.at(1).value, "text")};
 }
 
 StepAction parseLink(const Args& a, ParseContext& ctx) {

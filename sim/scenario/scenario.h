@@ -75,10 +75,11 @@ struct Browser {
   Rect rect{0, 0, 1024, 738};
   std::string address = "about:blank";  // GBK bytes
   std::string program;  // empty: the kind's own
+  std::string addressText;  // as given (UTF-8); empty: none given
 };
 struct PageText {
   std::string label;  // the browser's
-  std::string text;   // GBK bytes
+  std::string text;   // UTF-8, any Unicode text
 };
 struct Link {
   std::string label;  // the browser's
@@ -113,7 +114,7 @@ struct Dpi {  // the primary display's dots per inch for programs started from n
 };
 struct Clipboard {
   enum class Kind { Text, Image, Busy, Formats, Peek } kind = Kind::Text;
-  std::string text;  // GBK bytes
+  std::string text;  // UTF-8, any Unicode text
   std::vector<ClipboardPiece> pieces;  // Formats: in the order given
 };
 struct Tray {

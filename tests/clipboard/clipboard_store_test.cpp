@@ -29,7 +29,7 @@ class SimClipboardFormats : public ::testing::Test {
 };
 
 TEST_F(SimClipboardFormats, TextIsUnicodeWithTheAnsiTextAndLocaleDerived) {
-  clip.putText(*utf8ToGbk("词a"));
+  clip.putText("词a");
   ASSERT_TRUE(clip.open(1));
   EXPECT_THAT(clip.formats(), ElementsAre(cf::UnicodeText, cf::Locale, cf::Text, cf::OemText));
   EXPECT_EQ(clip.data(cf::UnicodeText), std::string("\xCD\x8B" "a\0\0\0", 6));
@@ -95,7 +95,7 @@ TEST_F(SimClipboardFormats, TheFormatsWorkOnlyWhileTheClipboardIsOpen) {
 }
 
 TEST_F(SimClipboardFormats, ABrowsersCopyIsTextAndHtmlWithItsOffsets) {
-  ASSERT_TRUE(clip.tryPutCopy(*utf8ToGbk("a<词>")));
+  ASSERT_TRUE(clip.tryPutCopy("a<词>"));
   ASSERT_TRUE(clip.open(1));
   const std::string html = *clip.data(clip.registerFormat("HTML Format"));
   clip.close();

@@ -133,14 +133,14 @@ TEST_F(Clipboard, ReadsNoFurtherThanAsked) {
   EXPECT_EQ(c.unicodeText(6), u"abcdef");
   EXPECT_EQ(c.unicodeText(9), u"abcdef") << "the zero still ends the text";
   EXPECT_EQ(c.unicodeText(0), u"");
-  EXPECT_EQ(c.textBytes().size(), 9u) << "reading takes nothing away";
+  EXPECT_EQ(c.store().dataSize(ui::clipformat::UnicodeText), 20u) << "reading takes nothing away";
   EXPECT_THAT(trace, ElementsAre("clipboard read \"abc\"", "clipboard read \"abcdef\"",
                                  "clipboard read \"abcdef\"", "clipboard read \"\""));
 }
 
 TEST_F(Clipboard, CannotBeOpenedWhileAnotherProgramHoldsIt) {
   SimClipboard c(record);
-  c.putText(*utf8ToGbk("文字"));
+  c.putText("文字");
   c.setBusy(true);
   EXPECT_FALSE(c.open(0x100010));
   EXPECT_TRUE(c.hasText()) << "what it holds can still be asked about";
