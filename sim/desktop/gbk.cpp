@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 
 namespace pointseek::sim {
 namespace {
@@ -90,6 +91,47 @@ std::string lossyUtf8(std::string_view gbk) {
       i += 1;
     }
   }
+  return out;
+}
+
+namespace {
+
+std::string iconvName(uint32_t codePage) {
+  return codePage == Utf8CodePage ? "UTF-8" : "CP" + std::to_string(codePage);
+}
+
+}  // namespace
+
+bool knownAnsiCodePage(uint32_t codePage) {
+  if (codePage == Utf8CodePage) return true;
+  iconv_t cd = iconv_open("UTF-8", iconvName(codePage).c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  iconv_close(cd);
+  return true;
+}
+
+std::string lossyAnsi(std::string_view utf8, uint32_t codePage) {
+  if (codePage == GbkCodePage) return lossyGbk(utf8);
+  if (codePage == Utf8CodePage) return std::string(utf8);
+  const std::string name = iconvName(codePage);
+  if (auto whole = convert(name.c_str(), "UTF-8", utf8)) return *whole;
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t n = 1;
+    while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80 && n < 4) ++n;
+    const auto one = convert(name.c_str(), "UTF-8", utf8.substr(i, n));
+    out += one ? *one : "?";
+    i += n;
+  }
+  return out;
+}
+
+std::string ansiToUtf8(std::string_view ansi, uint32_t codePage) {
+  if (codePage == GbkCodePage) return lossyUtf8(ansi);
+  const std::string name = iconvName(codePage);
+  if (auto whole = convert("UTF-8", name.c_str(), ansi)) return *whole;
+  std::string out;
+  for (const char c : ansi) out += convert("UTF-8", name.c_str(), std::string_view(&c, 1)).value_or("\xEF\xBF\xBD");
   return out;
 }
 

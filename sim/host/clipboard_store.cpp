@@ -44,8 +44,8 @@ void ClipboardStore::clear() {
 
 void ClipboardStore::set(ui::ClipboardFormat format, std::optional<std::string> bytes) {
   auto it = std::find_if(set_.begin(), set_.end(), [&](const Entry& e) { return e.format == format; });
-  if (it != set_.end()) *it = Entry{format, std::move(bytes), std::nullopt};
-  else set_.push_back({format, std::move(bytes), std::nullopt});
+  if (it != set_.end()) *it = Entry{format, std::move(bytes)};
+  else set_.push_back({format, std::move(bytes)});
   deriveAnsi();
   ++sequence_;
 }
@@ -73,16 +73,20 @@ void ClipboardStore::deriveAnsi() {
   if (const Entry* t = find(cf::Text); t && t->bytes) {
     ansi_ = t->bytes->substr(0, t->bytes->find('\0'));
     if (!find(cf::UnicodeText)) unicode_ = unicodeOf(*ansi_);
-  } else if (const Entry* u = find(cf::UnicodeText); u && u->ansiSource) {
-    ansi_ = u->ansiSource;
-  } else if (u && u->bytes) {
-    ansi_ = lossyGbk(codePage_.utf16ToUtf8(unitsOf(*u->bytes)));
+  } else if (const Entry* u = find(cf::UnicodeText); u && u->bytes) {
+    ansi_ = lossyAnsi(codePage_.utf16ToUtf8(unitsOf(*u->bytes)), ansiCodePage_);
   }
 }
 
-std::string ClipboardStore::unicodeOf(std::string_view gbk) {
+void ClipboardStore::setAnsiCodePage(uint32_t codePage) {
+  ansiCodePage_ = codePage;
+  deriveAnsi();
+}
+
+std::string ClipboardStore::unicodeOf(std::string_view ansi) {
+  if (ansiCodePage_ != GbkCodePage) return utf16LeOfUtf8(ansiToUtf8(ansi, ansiCodePage_)) + std::string(2, '\0');
   std::string out;
-  for (const char16_t unit : codePage_.gbkToUtf16(gbk)) {
+  for (const char16_t unit : codePage_.gbkToUtf16(ansi)) {
     out.push_back(static_cast<char>(unit & 0xFF));
     out.push_back(static_cast<char>(unit >> 8));
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ui/clipboard_formats.h"
+#include "sim/desktop/gbk.h"
 #include "sim/host/iconv_code_page.h"
 
 namespace pointseek::sim {
@@ -38,6 +39,9 @@ class ClipboardStore {
   // The ANSI text, as set or derived; nullopt without text.
   const std::optional<std::string>& ansiText() const { return ansi_; }
   bool isEmpty() const { return set_.empty(); }
+  // The system's ANSI code page, in which it derives the ANSI text from the Unicode one and
+  // back (936 unless a scenario says otherwise).
+  void setAnsiCodePage(uint32_t codePage);
   uint32_t sequence() const { return sequence_; }
 
   // The same number for a name whatever its case; 0 for an empty name.
@@ -49,12 +53,11 @@ class ClipboardStore {
   struct Entry {
     ui::ClipboardFormat format;
     std::optional<std::string> bytes;
-    std::optional<std::string> ansiSource;  // the text a setText converted
   };
   const Entry* find(ui::ClipboardFormat format) const;
   std::optional<ui::ClipboardFormat> textSource() const;  // the text format set, if any
   void deriveAnsi();
-  std::string unicodeOf(std::string_view gbk);
+  std::string unicodeOf(std::string_view ansi);
 
   std::vector<Entry> set_;
   std::optional<std::string> ansi_;     // CF_TEXT's bytes without their terminating zero
@@ -63,6 +66,7 @@ class ClipboardStore {
   // By lower-case name: the number, and the name as first registered.
   std::map<std::string, std::pair<ui::ClipboardFormat, std::string>> registered_;
   IconvCodePage codePage_;
+  uint32_t ansiCodePage_ = GbkCodePage;
 };
 
 }  // namespace pointseek::sim

@@ -33,6 +33,10 @@ class SimClipboard final : public ui::Clipboard, public SharedClipboard {
   void putData(ui::ClipboardFormat format, std::optional<std::string> bytes);
   const ClipboardStore& store() const { return store_; }
   void setBusy(bool busy) { busy_ = busy; }  // another program holds it open
+  void setAnsiCodePage(uint32_t codePage) {
+    store_.setAnsiCodePage(codePage);
+    refresh();
+  }
   Content content() const { return content_; }
   const std::string& textBytes() const { return text_; }
   bool isOpen() const { return openBy_.has_value(); }

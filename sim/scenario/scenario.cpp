@@ -347,7 +347,7 @@ StepAction parseClick(const Args& a, ParseContext&) {
 StepAction parseSearchBox(const Args& a, ParseContext&) {
   a.expectCount(1, 1);
   a.expectNoKeys();
-  return step::SearchBox{gbk(a, a.at(0).value, "text")};
+  return step::SearchBox{unicode(a, a.at(0).value, "text")};
 }
 
 StepAction parsePost(const Args& a, ParseContext& ctx) {
@@ -383,6 +383,7 @@ constexpr Verb verbs[] = {
     {"hooktimeout", parseHookTimeout}, {"programdir", parseProgramDir},
     {"unassociated", parseUnassociated},
     {"dpi", [](const Args& a, ParseContext&) { return parseDpi(a); }},
+    {"codepage", [](const Args& a, ParseContext&) { return parseCodePage(a); }},
 };
 
 StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {

@@ -112,6 +112,9 @@ struct ProgramDir {
 struct Dpi {  // the primary display's dots per inch for programs started from now on
   int32_t dpi = 96;
 };
+struct CodePage {  // the system's ANSI code page for programs started from now on
+  uint32_t codePage = 936;
+};
 struct Clipboard {
   enum class Kind { Text, Image, Busy, Formats, Peek } kind = Kind::Text;
   std::string text;  // UTF-8, any Unicode text
@@ -137,7 +140,7 @@ struct Click {
   int32_t x = 0, y = 0;
 };
 struct SearchBox {  // the user has typed a text into the bar's search box
-  std::string text;  // GBK bytes
+  std::string text;  // UTF-8, any Unicode text
 };
 struct Post {  // another program posts a message to a window
   std::string label;
@@ -154,7 +157,7 @@ using StepAction = std::variant<step::Screen, step::Window, step::Foreground, st
                                 step::Clipboard, step::Tray, step::Menu, step::Answer,
                                 step::Choose, step::Status, step::Click,
                                 step::SearchBox, step::Post, step::EndSession, step::HookTimeout,
-                                step::Dpi>;
+                                step::Dpi, step::CodePage>;
 
 struct Step {
   int line = 0;  // 1-based line of the scenario text

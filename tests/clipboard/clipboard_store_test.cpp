@@ -50,6 +50,34 @@ TEST_F(SimClipboardFormats, UnicodeTextPutBackGivesTheAnsiTextAgain) {
   clip.close();
 }
 
+// The system derives the ANSI text in its own code page: the program, which reads the
+// Unicode text, sees the same under each.
+TEST_F(SimClipboardFormats, TheAnsiTextIsDerivedInTheSystemsCodePage) {
+  const struct {
+    uint32_t codePage;
+    std::string ansi;
+  } cases[] = {
+      {936, "\xD6\xD0?\xA8\xA6"},          // 中, 한 lacking, é
+      {1252, "??\xE9"},
+      {65001, "中한é"},
+  };
+  for (const auto& c : cases) {
+    clip.setAnsiCodePage(c.codePage);
+    clip.putText("中한é");
+    EXPECT_EQ(clip.textBytes(), c.ansi) << c.codePage;
+    ASSERT_TRUE(clip.open(1));
+    EXPECT_EQ(clip.unicodeText(64), u"中한é") << c.codePage;
+    clip.close();
+  }
+  // And the other way round: an ANSI text a program sets is read in the code page.
+  clip.setAnsiCodePage(1252);
+  ASSERT_TRUE(clip.open(1));
+  clip.empty();
+  clip.setData(cf::Text, std::string("\xE9\0", 2));
+  EXPECT_EQ(clip.unicodeText(64), u"é");
+  clip.close();
+}
+
 TEST_F(SimClipboardFormats, EveryChangeMovesTheSequenceNumberOn) {
   uint32_t last = clip.sequenceNumber();
   const auto moved = [&] {

@@ -182,6 +182,8 @@ TEST(ScenarioParser, ReadsTheTrayProgramsVerbs) {
   EXPECT_EQ(only<step::Registry>("registry HKCU K n binary \"\"").text, "");
   EXPECT_EQ(only<step::Deny>("deny HKLM").hive, Hive::LocalMachine);
   EXPECT_EQ(only<step::Unassociated>("unassociated .TXT").type, ".TXT");
+  EXPECT_EQ(only<step::CodePage>("codepage 1252").codePage, 1252u);
+  EXPECT_EQ(only<step::CodePage>("codepage 65001").codePage, 65001u);
   EXPECT_EQ(only<step::Cwd>("cwd \"../my data\"").directory, "../my data");
   EXPECT_EQ(only<step::ProgramDir>("programdir \"../my program\"").directory, "../my program");
   const auto clip = only<step::Clipboard>("clipboard text \"词\"");
@@ -231,6 +233,9 @@ TEST(ScenarioParser, RefusesMalformedProgramVerbs) {
       {"registry HKCU K n dword", "expected 5 arguments"},
       {"registry HKCU \"\xF0\x9F\x98\x80\" n dword 1", "GBK"},
       {"deny HKU", "HKCU or HKLM"},
+      {"codepage 9999", "no code page 9999"},
+      {"codepage 0", "out of range"},
+      {"codepage", "expected 1 arguments"},
       {"unassociated txt", "a file type such as .txt"},
       {"unassociated .", "a file type such as .txt"},
       {"unassociated .tar.gz", "a file type such as .txt"},
