@@ -1,5 +1,6 @@
 #include "app/win32/gdi_canvas.h"
 
+#include "app/win32/dialog_font.h"
 #include "app/win32/wide_text.h"
 
 namespace pointseek::win32 {
@@ -28,8 +29,12 @@ void GdiCanvas::setTransparentBackground() {
 
 void GdiCanvas::selectFont(const ui::Font& font) {
   if (dc_ == nullptr) return;
-  const std::wstring face = utf8ToWide(font.face);
-  HFONT f = CreateFontW(font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+  // The face as the dialogs take it: itself where it is installed, else an installed
+  // Chinese one, whatever the system's locale. The texts drawn are Chinese: the Chinese
+  // character set, not the system's (DEFAULT_CHARSET is the ANSI code page's), keeps the
+  // system's choice to fonts that hold them. On a Chinese system the two sets are the same.
+  const std::wstring face = installedDialogFace(font.face.c_str());
+  HFONT f = CreateFontW(font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                         DEFAULT_PITCH | FF_DONTCARE, face.c_str());
   if (f == nullptr) return;
