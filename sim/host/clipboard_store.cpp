@@ -22,10 +22,11 @@ std::string littleEndian32(uint32_t v) {
   return out;
 }
 
-// The UTF-16 code units before the first zero one.
-std::u16string unitsOf(std::string_view bytes) {
+}  // namespace
+
+std::u16string unitsOf(std::string_view bytes, std::size_t maxUnits) {
   std::u16string out;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+  for (std::size_t i = 0; i + 1 < bytes.size() && out.size() < maxUnits; i += 2) {
     const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
                                             (static_cast<unsigned char>(bytes[i + 1]) << 8));
     if (unit == 0) break;
@@ -33,8 +34,6 @@ std::u16string unitsOf(std::string_view bytes) {
   }
   return out;
 }
-
-}  // namespace
 
 void ClipboardStore::clear() {
   set_.clear();

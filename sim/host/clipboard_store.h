@@ -18,6 +18,9 @@
 
 namespace pointseek::sim {
 
+// The UTF-16 code units of little-endian bytes before the first zero one, maxUnits at most.
+std::u16string unitsOf(std::string_view bytes, std::size_t maxUnits = std::u16string::npos);
+
 class ClipboardStore {
  public:
   static constexpr const char* HtmlFormatName = "HTML Format";

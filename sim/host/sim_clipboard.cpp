@@ -16,15 +16,7 @@ void SimClipboard::putImage() { putFormats({{Piece::Kind::Image, {}}}); }
 
 std::optional<std::string> SimClipboard::tryReadText() const {
   if (busy_ || openBy_ || content_ != Content::Text) return std::nullopt;
-  const std::string bytes = store_.data(ui::clipformat::UnicodeText).value_or(std::string());
-  std::u16string units;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                            (static_cast<unsigned char>(bytes[i + 1]) << 8));
-    if (unit == 0) break;
-    units.push_back(unit);
-  }
-  return codePage_.utf16ToUtf8(units);
+  return codePage_.utf16ToUtf8(unitsOf(store_.data(ui::clipformat::UnicodeText).value_or(std::string())));
 }
 
 bool SimClipboard::open(WindowId owner) {
@@ -46,14 +38,7 @@ bool SimClipboard::empty() {
 std::optional<std::u16string> SimClipboard::unicodeText(std::size_t maxUnits) {
   if (!openBy_ || content_ != Content::Text) return std::nullopt;
   // As the system's memory block is read: up to the zero, but no further than asked.
-  const std::string bytes = store_.data(ui::clipformat::UnicodeText).value_or(std::string());
-  std::u16string t;
-  for (std::size_t i = 0; i + 1 < bytes.size() && t.size() < maxUnits; i += 2) {
-    const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                            (static_cast<unsigned char>(bytes[i + 1]) << 8));
-    if (unit == 0) break;
-    t.push_back(unit);
-  }
+  const std::u16string t = unitsOf(store_.data(ui::clipformat::UnicodeText).value_or(std::string()), maxUnits);
   trace_("clipboard read " + quoteUtf8(codePage_.utf16ToUtf8(t)));
   return t;
 }
