@@ -61,10 +61,7 @@ std::pair<char32_t, std::size_t> decodeUtf8(std::string_view s, std::size_t at) 
   return {cp, n};
 }
 
-std::size_t utf8Length(std::string_view s, std::size_t at) {
-  const auto [cp, n] = decodeUtf8(s, at);
-  return n;
-}
+std::size_t utf8Length(std::string_view s, std::size_t at) { return decodeUtf8(s, at).second; }
 
 // Byte offset of the code point numbered `count` (the end when there are fewer).
 std::size_t utf8Offset(std::string_view s, std::size_t count) {
