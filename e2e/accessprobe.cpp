@@ -46,8 +46,8 @@ double nowMs() {
   return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
-std::string utf8(const std::string& ansi) {
-  const std::wstring wide = win32::ansiToWide(ansi);
+std::string utf8(const std::string& gbk) {
+  const std::wstring wide = win32::gbkToWide(gbk);
   if (wide.empty()) return {};
   const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
   std::string out(static_cast<size_t>(n > 0 ? n : 0), '\0');

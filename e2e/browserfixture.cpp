@@ -3,7 +3,10 @@
 // "Chrome_OmniboxView" (the system edit control under another name) and a page of class
 // "Chrome_RenderWidgetHostHWND" with one line of text.
 //
-//   browserfixture.exe --log PATH [--rect X,Y,W,H] [--copy-bytes N] [--modern [--address TEXT]]
+//   browserfixture.exe --log PATH [--rect X,Y,W,H] [--copy-bytes N] [--unicode] [--modern [--address TEXT]]
+//
+// --unicode shows "한국어 검색 😀 日本" instead of the ASCII and Chinese line, and Ctrl+C in the
+// page puts the selection as CF_UNICODETEXT, as today's browsers do.
 //
 // --modern plays today's Chromium browsers instead (browserfixture_modern.h): no address
 // box window, the box drawn by the main window and reached through accessibility, the
@@ -47,7 +50,11 @@ constexpr wchar_t PageClass[] = L"Chrome_RenderWidgetHostHWND";
 constexpr wchar_t OmniboxClass[] = L"Chrome_OmniboxView";
 constexpr wchar_t TitleSuffix[] = L" - Chrome";
 // ASCII words with one Chinese word, all in GB2312, so that both kinds of encoding show.
-constexpr wchar_t PageText[] = L"hello world pointseek \u641c\u7d22";
+constexpr wchar_t AnsiPageText[] = L"hello world pointseek \u641c\u7d22";
+// Korean, an emoji (two UTF-16 units) and Chinese: what the ANSI code page cannot hold.
+constexpr wchar_t UnicodePageText[] = L"\ud55c\uad6d\uc5b4 \uac80\uc0c9 \U0001F600 \u65e5\u672c";
+const wchar_t* PageText = AnsiPageText;
+bool g_unicode = false;  // --unicode: the page above, copied as CF_UNICODETEXT
 
 constexpr int OmniboxHeight = 28;
 constexpr int Margin = 8;
@@ -157,9 +164,36 @@ void selectWordAt(int x) {
   setSelection(from, to);
 }
 
+bool putBlock(UINT format, HGLOBAL memory) {
+  for (int tries = 0; tries < 50; ++tries) {
+    if (OpenClipboard(g_page)) {
+      EmptyClipboard();
+      const bool put = SetClipboardData(format, memory) != nullptr;
+      CloseClipboard();
+      if (!put) GlobalFree(memory);
+      return put;
+    }
+    Sleep(20);
+  }
+  GlobalFree(memory);
+  return false;
+}
+
+// CF_UNICODETEXT, as today's browsers put text; the system offers CF_TEXT beside it.
+bool putUnicodeOnClipboard(const std::wstring& text) {
+  const SIZE_T size = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (memory == nullptr) return false;
+  auto* units = static_cast<wchar_t*>(GlobalLock(memory));
+  std::memcpy(units, text.c_str(), size);
+  GlobalUnlock(memory);
+  return putBlock(CF_UNICODETEXT, memory);
+}
+
 // CF_TEXT in the ANSI code page, as a browser of that time put it; the clipboard may be
 // held for a moment by whoever reads it.
 bool putOnClipboard(const std::wstring& text) {
+  if (g_unicode) return putUnicodeOnClipboard(text);
   const int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
   if (n <= 0) return false;
   const SIZE_T size = std::max(static_cast<SIZE_T>(n), g_copyBytes + 1);
@@ -174,18 +208,7 @@ bool putOnClipboard(const std::wstring& text) {
     bytes[g_copyBytes] = '\0';
   }
   GlobalUnlock(memory);
-  for (int tries = 0; tries < 50; ++tries) {
-    if (OpenClipboard(g_page)) {
-      EmptyClipboard();
-      const bool put = SetClipboardData(CF_TEXT, memory) != nullptr;
-      CloseClipboard();
-      if (!put) GlobalFree(memory);
-      return put;
-    }
-    Sleep(20);
-  }
-  GlobalFree(memory);
-  return false;
+  return putBlock(CF_TEXT, memory);
 }
 
 void copySelection() {
@@ -449,6 +472,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--log") == 0 && i + 1 < argc) {
       logPath = argv[++i];
+    } else if (std::strcmp(argv[i], "--unicode") == 0) {
+      g_unicode = true;
+      PageText = UnicodePageText;
     } else if (std::strcmp(argv[i], "--modern") == 0) {
       g_modern = true;
     } else if (std::strcmp(argv[i], "--address") == 0 && i + 1 < argc) {
@@ -464,13 +490,14 @@ int main(int argc, char** argv) {
       return pointseek::e2e::badArgument("browserfixture", argv[i]);
     }
   }
-  if (!pointseek::e2e::openLog(logPath, "usage: browserfixture --log PATH [--rect X,Y,W,H] [--copy-bytes N] [--modern [--address TEXT]]",
+  if (!pointseek::e2e::openLog(logPath, "usage: browserfixture --log PATH [--rect X,Y,W,H] [--copy-bytes N] [--unicode] [--modern [--address TEXT]]",
                                pointseek::e2e::LineEnds::Plain))
     return 2;
 
   HINSTANCE instance = GetModuleHandleW(nullptr);
   if (!registerClasses(instance)) return 1;
-  g_font = CreateFontW(-FontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+  // A font for the page's characters whatever the system's locale: the Chinese set's.
+  g_font = CreateFontW(-FontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, L"\u5b8b\u4f53");
   const std::wstring title = address + (g_modern ? L" - Google Chrome" : TitleSuffix);

@@ -39,3 +39,6 @@ pointseek_wine_check(gestures RUN_SERIAL TRUE)
 pointseek_wine_check(browsers RUN_SERIAL TRUE)
 # The clipboard keeper on the real clipboard, every format put back byte for byte.
 pointseek_wine_check(clipboard)
+# Under an English locale (ANSI code page 1252): the bar's engines, the About box's Chinese
+# texts read back as UTF-16, and a right drag over Korean text searched with every character.
+pointseek_wine_check(codepage)

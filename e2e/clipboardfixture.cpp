@@ -185,9 +185,9 @@ void run(HWND program) {
   logLine("marks %s %s", read(exclude) == std::string(4, '\0') ? "zero" : "other",
           read(history) == std::string(4, '\0') ? "zero" : "other");
   clip.open(reinterpret_cast<ui::WindowId>(program));
-  const auto ansi = clip.text(SIZE_MAX);
+  const auto ansi = clip.unicodeText(SIZE_MAX);
   clip.close();
-  logLine("ansi text %s", ansi && *ansi == "\xce\xd2\xb5\xc4 text" ? "same" : "different");
+  logLine("ansi text %s", ansi && *ansi == u"\u6211\u7684 text" ? "same" : "different");
 
   // The user copies something new before the restore: it stays.
   otherCopies({{CF_UNICODETEXT, wide(L"\u9009\u4e2d")}});

@@ -405,9 +405,10 @@ wine reg add "$TYPED" /v Text /t REG_SZ /d 1 /f >/dev/null 2>&1 &&
   >"$OUT/portsfixture.out" 2>&1)
 rc=$?
 # Registry codes: 0 success, 2 not found, 234 more data, 1630 a value that is not a number
-# (types: 1 string, 3 binary, 4 number). The clipboard text is "导航 ab" in GBK, put there
-# once as ANSI text and once as Unicode text; then a megabyte, read 2,049 bytes far and
-# whole. A dialog face the prefix has stays (the Mono face of fonts-wqy-microhei); Wine has
+# (types: 1 string, 3 binary, 4 number; a string's size is what the registry holds, UTF-16
+# with its zero, as the wide read reports it). The clipboard text "导航 ab", put there once
+# as ANSI text (GBK) and once as Unicode text, is read as Unicode text both times; then a
+# megabyte, read 2,049 units far and whole. A dialog face the prefix has stays (the Mono face of fonts-wqy-microhei); Wine has
 # no 宋体, whose dialogs take that package's face.
 PORTS_EXPECTED="open missing 2
 create 0 key 1
@@ -418,7 +419,7 @@ set string 0
 string type 1 size 11 text Z:\\a\\b.exe
 open existing 0
 typed open 0
-typed Text 0 type 1 size 2
+typed Text 0 type 1 size 4
 setting Text 1630 value 42
 typed Binary 0 type 3 size 4
 setting Binary 1630 value 42

@@ -22,6 +22,7 @@ using pointseek::e2e::logLine;
 
 // "导航 ab" in the ANSI code page 936.
 const std::string NavGbk = "\xb5\xbc\xba\xbd ab";
+const std::u16string NavUnicode = u"\u5bfc\u822a ab";
 
 void putClipboard(UINT format, const void* data, std::size_t size) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
@@ -81,17 +82,17 @@ void clipboard(HWND owner) {
   clip.close();
   logLine("clip has text %d", clip.hasText() ? 1 : 0);
 
-  // Text in ANSI bytes reads back as the same bytes.
+  // Text in ANSI bytes reads back as its Unicode text, which the system derives.
   clip.open(reinterpret_cast<ui::WindowId>(owner));
   clip.empty();
   putClipboard(CF_TEXT, (NavGbk + '\0').c_str(), NavGbk.size() + 1);
   clip.close();
   clip.open(reinterpret_cast<ui::WindowId>(owner));
-  const auto ansi = clip.text(64);
+  const auto ansi = clip.unicodeText(64);
   clip.close();
-  logLine("clip ansi %s", ansi && *ansi == NavGbk ? "same" : "different");
+  logLine("clip ansi %s", ansi && *ansi == NavUnicode ? "same" : "different");
 
-  // Unicode text put there by another program comes out in the ANSI code page.
+  // Unicode text put there by another program comes out as it was put.
   clip.open(reinterpret_cast<ui::WindowId>(owner));
   clip.empty();
   const wchar_t wide[] = L"\u5bfc\u822a ab";
@@ -99,9 +100,9 @@ void clipboard(HWND owner) {
   clip.close();
   logLine("clip has text %d", clip.hasText() ? 1 : 0);
   clip.open(reinterpret_cast<ui::WindowId>(owner));
-  const auto converted = clip.text(64);
+  const auto converted = clip.unicodeText(64);
   clip.close();
-  logLine("clip converted %s", converted && *converted == NavGbk ? "same" : "different");
+  logLine("clip converted %s", converted && *converted == NavUnicode ? "same" : "different");
 
   // A long text is read no further than asked; one shorter than that up to its zero.
   clip.open(reinterpret_cast<ui::WindowId>(owner));
@@ -110,8 +111,8 @@ void clipboard(HWND owner) {
   putClipboard(CF_TEXT, megabyte.c_str(), megabyte.size());
   clip.close();
   clip.open(reinterpret_cast<ui::WindowId>(owner));
-  const auto bounded = clip.text(2049);
-  const auto whole = clip.text(megabyte.size() + 10);
+  const auto bounded = clip.unicodeText(2049);
+  const auto whole = clip.unicodeText(megabyte.size() + 10);
   clip.close();
   logLine("clip bounded %lu whole %lu", static_cast<unsigned long>(bounded ? bounded->size() : 0),
           static_cast<unsigned long>(whole ? whole->size() : 0));
@@ -120,7 +121,7 @@ void clipboard(HWND owner) {
   clip.empty();
   clip.close();
   clip.open(reinterpret_cast<ui::WindowId>(owner));
-  logLine("clip none %d", clip.text(64) ? 0 : 1);
+  logLine("clip none %d", clip.unicodeText(64) ? 0 : 1);
   clip.close();
 }
 

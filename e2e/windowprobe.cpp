@@ -2,6 +2,12 @@
 //
 //   windowprobe exists  CLASS TITLE      exit 0 when such a window exists
 //   windowprobe texts   CLASS TITLE      prints the window's title, then its children's texts
+//   windowprobe wmtexts CLASS TITLE      the same, each text asked for with WM_GETTEXT in
+//                                        UTF-16, as the window's program answers it
+//   windowprobe ownedtext CLASS TITLE ID prints, for each top-level window the window owns
+//                                        that has a child with control id ID, that child's
+//                                        text (WM_GETTEXT in UTF-16)
+//   windowprobe acp     - -              prints the system's ANSI code page
 //   windowprobe classes CLASS TITLE      prints the class names of the window's descendants
 //   windowprobe sizes   CLASS TITLE      prints "client W H" of the window, then "CLASS W H"
 //                                        for each of its descendants
@@ -27,6 +33,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -106,6 +113,33 @@ BOOL CALLBACK printOwned(HWND window, LPARAM ownerParam) {
   return TRUE;
 }
 
+// The text as the window's own program answers WM_GETTEXT in UTF-16.
+std::wstring wmTextOf(HWND window) {
+  wchar_t text[1024] = {};
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                           2000, &length))
+    return {};
+  return std::wstring(text, std::min<DWORD_PTR>(length, 1023));
+}
+
+BOOL CALLBACK printWmText(HWND child, LPARAM) {
+  printLine(wmTextOf(child));
+  return TRUE;
+}
+
+struct OwnedItem {
+  HWND owner;
+  int id;
+};
+
+BOOL CALLBACK printOwnedItem(HWND window, LPARAM param) {
+  const auto* item = reinterpret_cast<const OwnedItem*>(param);
+  if (GetWindow(window, GW_OWNER) != item->owner) return TRUE;
+  if (HWND child = GetDlgItem(window, item->id)) printLine(wmTextOf(child));
+  return TRUE;
+}
+
 // Another program's list: its selection's text is asked for with WM_GETTEXT, which the
 // system carries across, while GetWindowText only reads a caption the list does not have.
 BOOL CALLBACK printList(HWND child, LPARAM) {
@@ -123,8 +157,8 @@ BOOL CALLBACK printList(HWND child, LPARAM) {
 
 int usage() {
   std::fputs(
-      "usage: windowprobe exists|texts|classes|sizes|place|focus|owned|lists CLASS TITLE |"
-      " close CLASS TITLE | command CLASS TITLE ID | responds CLASS TITLE MS\n",
+      "usage: windowprobe exists|texts|wmtexts|classes|sizes|place|focus|owned|lists|acp CLASS TITLE |"
+      " close CLASS TITLE | command|ownedtext CLASS TITLE ID | responds CLASS TITLE MS\n",
       stderr);
   return 2;
 }
@@ -150,6 +184,21 @@ int main() {
       printLine(textOf(window));
       EnumChildWindows(window, printChild, 0);
     }
+  } else if (verb == L"wmtexts") {
+    if (window == nullptr) {
+      rc = 1;
+    } else {
+      printLine(wmTextOf(window));
+      EnumChildWindows(window, printWmText, 0);
+    }
+  } else if (verb == L"ownedtext" && argc >= 5) {
+    const OwnedItem item{window, static_cast<int>(std::wcstol(argv[4], nullptr, 10))};
+    if (window == nullptr)
+      rc = 1;
+    else
+      EnumWindows(printOwnedItem, reinterpret_cast<LPARAM>(&item));
+  } else if (verb == L"acp") {
+    printLine(std::to_wstring(GetACP()));
   } else if (verb == L"classes") {
     if (window == nullptr)
       rc = 1;

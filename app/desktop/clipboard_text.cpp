@@ -6,16 +6,17 @@ namespace pointseek {
 
 bool IsUsableClipboardText(const std::string& text) { return text.size() >= 2 && text[1] != ' '; }
 
-ClipboardTextReading::ClipboardTextReading(ui::Clipboard& clipboard, ui::WindowId owner)
+ClipboardTextReading::ClipboardTextReading(ui::Clipboard& clipboard, ui::CodePage& codePage,
+                                           ui::WindowId owner)
     : clipboard_(clipboard) {
   if (!clipboard_.hasText()) return;
   heldText_ = true;
   open_ = true;
-  if (clipboard_.open(owner)) text_ = ui::readBoundedText(clipboard_);
+  if (clipboard_.open(owner)) text_ = ui::readBoundedText(clipboard_, codePage);
 }
 
-std::optional<std::string> ClipboardTextReading::usableText() const {
-  if (text_ && IsUsableClipboardText(*text_)) return text_;
+std::optional<ui::SearchText> ClipboardTextReading::usableText() const {
+  if (text_ && IsUsableClipboardText(text_->gbk)) return text_;
   return std::nullopt;
 }
 

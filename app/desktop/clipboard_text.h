@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "app/ui/code_page.h"
 #include "app/ui/ports.h"
+#include "app/ui/search_text.h"
 
 namespace pointseek {
 
@@ -16,23 +18,23 @@ bool IsUsableClipboardText(const std::string& text);
 // close()), also when opening failed.
 class ClipboardTextReading {
  public:
-  ClipboardTextReading(ui::Clipboard& clipboard, ui::WindowId owner);
+  ClipboardTextReading(ui::Clipboard& clipboard, ui::CodePage& codePage, ui::WindowId owner);
   ~ClipboardTextReading() { close(); }
   ClipboardTextReading(const ClipboardTextReading&) = delete;
   ClipboardTextReading& operator=(const ClipboardTextReading&) = delete;
 
   bool heldText() const { return heldText_; }
   // The text as read: nothing when there was none or the clipboard could not be opened.
-  const std::optional<std::string>& text() const { return text_; }
-  // The text when it passes the test.
-  std::optional<std::string> usableText() const;
+  const std::optional<ui::SearchText>& text() const { return text_; }
+  // The text when its GBK form passes the test.
+  std::optional<ui::SearchText> usableText() const;
   void close();
 
  private:
   ui::Clipboard& clipboard_;
   bool heldText_ = false;
   bool open_ = false;
-  std::optional<std::string> text_;
+  std::optional<ui::SearchText> text_;
 };
 
 }  // namespace pointseek

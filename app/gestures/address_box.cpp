@@ -46,7 +46,7 @@ void AddressBox::onTimer(int id) {
 
 void AddressBox::resubmitAddressBox() {
   timers_.stopTimer(frametimer::ResubmitAddressBox);
-  ClipboardTextReading clip(clipboard_, owner_);
+  ClipboardTextReading clip(clipboard_, codePage_, owner_);
   if (!clip.usableText()) return;
   hooks_.sendHook(protocol::cmd::Corner, ResubmitCommandSub);
   // Closed before the paste: while the clipboard is open no other program can read it.

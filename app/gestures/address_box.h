@@ -10,6 +10,7 @@
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/popup_roles.h"
+#include "app/ui/code_page.h"
 #include "app/ui/ports.h"
 
 namespace pointseek {
@@ -17,11 +18,11 @@ namespace pointseek {
 class AddressBox {
  public:
   // `owner`: the window that opens the clipboard.
-  AddressBox(ui::Clipboard& clipboard, ClipboardCapture& capture, ui::Input& input, ui::WindowId owner,
-             AddressBoxBar& bar, TimerService& timers, HookCommands& hooks, const SupportedBrowsers& browsers,
-             const ScreenExtent& screen)
-      : clipboard_(clipboard), capture_(capture), input_(input), owner_(owner), bar_(bar), timers_(timers),
-        hooks_(hooks), browsers_(browsers), screen_(screen) {}
+  AddressBox(ui::Clipboard& clipboard, ui::CodePage& codePage, ClipboardCapture& capture, ui::Input& input,
+             ui::WindowId owner, AddressBoxBar& bar, TimerService& timers, HookCommands& hooks,
+             const SupportedBrowsers& browsers, const ScreenExtent& screen)
+      : clipboard_(clipboard), codePage_(codePage), capture_(capture), input_(input), owner_(owner), bar_(bar),
+        timers_(timers), hooks_(hooks), browsers_(browsers), screen_(screen) {}
 
   void onAddressBoxClicked();
   // The corner event AddressTyping: a key typed into the box.
@@ -36,6 +37,7 @@ class AddressBox {
   void resubmitAddressBox();
 
   ui::Clipboard& clipboard_;
+  ui::CodePage& codePage_;
   ClipboardCapture& capture_;
   ui::Input& input_;
   ui::WindowId owner_;

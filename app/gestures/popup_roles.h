@@ -8,6 +8,7 @@
 
 #include "app/gestures/frame_services.h"
 #include "app/ui/geometry.h"
+#include "app/ui/search_text.h"
 
 namespace pointseek {
 
@@ -26,9 +27,9 @@ class SelectionSearchBar {
  public:
   virtual ~SelectionSearchBar() = default;
   // The copied text searched at once, the bar hidden after.
-  virtual void searchCopied(const std::string& text) = 0;
+  virtual void searchCopied(const ui::SearchText& text) = 0;
   // The bar opened across the screen with a page selection, for a button to search it.
-  virtual void showCaptured(const std::string& text, int32_t width) = 0;
+  virtual void showCaptured(const ui::SearchText& text, int32_t width) = 0;
   virtual bool holdsCapturedText() const = 0;
   // The captured text searched as it is, without reading the box.
   virtual void searchCapturedNow() = 0;

@@ -92,7 +92,7 @@ void SelectionSearch::onTimer(int id) {
 
 void SelectionSearch::openCopiedText() {
   timers_.stopTimer(frametimer::OpenCopied);
-  ClipboardTextReading clip(clipboard_, owner_);
+  ClipboardTextReading clip(clipboard_, codePage_, owner_);
   const auto text = clip.usableText();
   if (!text) return;
   bar_.searchCopied(*text);
@@ -102,11 +102,12 @@ void SelectionSearch::openCopiedText() {
 void SelectionSearch::showSelectionInBar() {
   timers_.stopTimer(frametimer::ShowSelection);
   clipCleared_ = 0;
-  ClipboardTextReading clip(clipboard_, owner_);
+  ClipboardTextReading clip(clipboard_, codePage_, owner_);
   if (!clip.heldText()) return;
-  m_strClipText = clip.text().value_or(std::string());
+  const ui::SearchText text = clip.text().value_or(ui::SearchText{});
+  m_strClipText = text.gbk;
   if (!IsUsableClipboardText(m_strClipText)) return;
-  bar_.showCaptured(m_strClipText, screen_.m_cxScreen);
+  bar_.showCaptured(text, screen_.m_cxScreen);
 }
 
 }  // namespace pointseek

@@ -13,6 +13,7 @@
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/popup_roles.h"
+#include "app/ui/code_page.h"
 #include "app/ui/ports.h"
 
 namespace pointseek {
@@ -23,10 +24,11 @@ class SelectionSearch : public CapturedButtonObserver {
   static constexpr int SearchCaptured = 301;
 
   // `owner`: the window that opens the clipboard. `clipCleared`: g_bClipCleared.
-  SelectionSearch(ui::Clipboard& clipboard, ClipboardCapture& capture, ui::Input& input, ui::Desktop& desktop,
-                  ui::WindowId owner, SelectionSearchBar& bar, TimerService& timers, HookCommands& hooks,
-                  const SupportedBrowsers& browsers, ScreenExtent& screen, int32_t& clipCleared)
-      : clipboard_(clipboard), capture_(capture), input_(input), desktop_(desktop), owner_(owner), bar_(bar),
+  SelectionSearch(ui::Clipboard& clipboard, ui::CodePage& codePage, ClipboardCapture& capture, ui::Input& input,
+                  ui::Desktop& desktop, ui::WindowId owner, SelectionSearchBar& bar, TimerService& timers,
+                  HookCommands& hooks, const SupportedBrowsers& browsers, ScreenExtent& screen,
+                  int32_t& clipCleared)
+      : clipboard_(clipboard), codePage_(codePage), capture_(capture), input_(input), desktop_(desktop), owner_(owner), bar_(bar),
         timers_(timers), hooks_(hooks), browsers_(browsers), screen_(screen), clipCleared_(clipCleared) {}
 
   // The browser's own copy command typed, the clipboard emptied first; timer OpenCopied
@@ -52,6 +54,7 @@ class SelectionSearch : public CapturedButtonObserver {
   void showSelectionInBar();
 
   ui::Clipboard& clipboard_;
+  ui::CodePage& codePage_;
   ClipboardCapture& capture_;
   ui::Input& input_;
   ui::Desktop& desktop_;

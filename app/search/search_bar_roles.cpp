@@ -19,18 +19,20 @@ void CSearchNavBar::placeAcross(int32_t width, int32_t height, uint32_t swpFlags
   setWindowPos(ZOrder::Topmost, {0, 0, width, displayScale(platform_.desktop)(height)}, swpFlags);
 }
 
-void CSearchNavBar::searchCopied(const std::string& text) {
-  m_strSearchText = text;
+void CSearchNavBar::searchCopied(const ui::SearchText& text) {
+  keepOriginal(text);
+  m_strSearchText = text.gbk;
   showInBoxUnlessAddress();
   setFocus();
   OpenOrSearch(m_strSearchText);
   showWindow(Show::Hide);
 }
 
-void CSearchNavBar::showCaptured(const std::string& text, int32_t width) {
+void CSearchNavBar::showCaptured(const ui::SearchText& text, int32_t width) {
   m_nMode = bar_mode::CapturedText;
-  m_strCaptured = text;
-  m_strSearchText = text;
+  keepOriginal(text);
+  m_strCaptured = text.gbk;
+  m_strSearchText = text.gbk;
   showInBoxUnlessAddress();
   m_nCurButton = m_nDefaultButton;
   placeAcross(width, ExpandedHeight, swp::NoActivate);

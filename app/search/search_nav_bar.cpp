@@ -121,7 +121,17 @@ void CSearchNavBar::placeStrip(int32_t height) {
 }
 
 void CSearchNavBar::showInBoxUnlessAddress() {
-  if (!holdsAddressDot(m_strSearchText)) updateData(false);
+  if (holdsAddressDot(m_strSearchText)) return;
+  updateData(false);
+  // The box is a Unicode control: it shows the characters GBK lost as well.
+  if (m_original && m_original->gbk == m_strSearchText)
+    windowSystem().setControlTextUtf8(m_pSearchBox, *m_original->utf8);
+}
+
+void CSearchNavBar::readBox() {
+  updateData(true);
+  const ui::SearchText shown = ui::searchTextFromUtf8(codePage(), windowSystem().controlTextUtf8(m_pSearchBox));
+  keepOriginal(shown.gbk == m_strSearchText ? shown : ui::SearchText{});
 }
 
 void CSearchNavBar::searchWithCurrentTemplate(const std::string& text) {
@@ -258,7 +268,9 @@ void CSearchNavBar::searchCopiedAddressBox() {
     clip.close();
     return;
   }
-  m_strCaptured = ui::readBoundedText(clip).value_or(std::string());
+  const ui::SearchText captured = ui::readBoundedText(clip, codePage()).value_or(ui::SearchText{});
+  keepOriginal(captured);
+  m_strCaptured = captured.gbk;
   if (m_strCaptured.size() < 2 || m_strCaptured[1] == ' ') {
     clip.close();
     return;

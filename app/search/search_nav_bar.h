@@ -63,8 +63,8 @@ class CSearchNavBar : public ui::Dialog,
   static constexpr int CopyLookMs = 5;
 
   // The gestures' roles (app/gestures/popup_roles.h), in search_bar_roles.cpp.
-  void searchCopied(const std::string& text) override;
-  void showCaptured(const std::string& text, int32_t width) override;
+  void searchCopied(const ui::SearchText& text) override;
+  void showCaptured(const ui::SearchText& text, int32_t width) override;
   bool holdsCapturedText() const override;
   void searchCapturedNow() override;
   void takeCapturedText() override;
@@ -104,7 +104,8 @@ class CSearchNavBar : public ui::Dialog,
   bool onTimer(int id);  // false for a timer that is neither the bar's nor its observer's
   void startTimer(int id, int ms) override { setTimer(id, ms); }
   void stopTimer(int id) override { killTimer(id); }
-  void readBox() { updateData(true); }
+  // The box's text into m_strSearchText, its original kept when GBK lost characters of it.
+  void readBox();
   void searchWithCurrentTemplate(const std::string& text);
   void copyAddressBoxAndSearch();
   void searchCopiedAddressBox();

@@ -35,7 +35,17 @@ const std::string* SearchNavState::currentTemplate() const {
 }
 
 std::string SearchNavState::BuildSearchUrl(std::string tmpl, std::string text) const {
-  return search::buildSearchUrl(ports_.codePage, tmpl, text);
+  return search::buildSearchUrl(ports_.codePage, tmpl, withOriginal(text));
+}
+
+void SearchNavState::keepOriginal(const ui::SearchText& text) {
+  if (text.utf8) m_original = text;
+  else m_original.reset();
+}
+
+ui::SearchText SearchNavState::withOriginal(std::string_view gbk) const {
+  if (m_original && ui::trimWhiteSpace(gbk) == ui::trimWhiteSpace(m_original->gbk)) return *m_original;
+  return {std::string(gbk), std::nullopt};
 }
 
 std::string SearchNavState::EncodeUtf8(std::string text) const {

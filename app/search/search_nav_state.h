@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ui/code_page.h"
 #include "app/ui/files.h"
 #include "app/ui/ports.h"
+#include "app/ui/search_text.h"
 #include "app/ui/shell.h"
 #include "hooklib/types.h"
 
@@ -47,6 +49,8 @@ class SearchNavState {
   // indexes no template a search launches nothing.
   void OpenOrSearch(std::string text);
 
+  // A text equal (but for white space at its ends) to the kept original's GBK form is
+  // searched as that original.
   std::string BuildSearchUrl(std::string tmpl, std::string text) const;
   // The template of m_nCurButton, or nullptr when it indexes none.
   const std::string* currentTemplate() const;
@@ -70,6 +74,15 @@ class SearchNavState {
   int32_t m_nMode = bar_mode::Closed;
   int32_t m_nProvider = 0;
   std::string m_strSearchText;
+  // The last text given to the bar, or read from its box, whose GBK form lost characters.
+  std::optional<ui::SearchText> m_original;
+
+ protected:
+  // Keeps the text's original, or forgets the one kept when it has none.
+  void keepOriginal(const ui::SearchText& text);
+  // `gbk` with the kept original when it is that original's GBK form.
+  ui::SearchText withOriginal(std::string_view gbk) const;
+  ui::CodePage& codePage() const { return ports_.codePage; }
 
  private:
   void launch(const std::string& address);

@@ -67,9 +67,21 @@ std::string spliced(std::string_view tmpl, std::size_t at, std::size_t markerLen
 
 std::string encodeUtf8(ui::CodePage& codePage, std::string_view text) {
   return scanText(text, [&codePage](std::string& out, std::string_view pair) {
-    const std::string utf8 = codePage.utf16ToUtf8(codePage.ansiToUtf16(pair));
+    const std::string utf8 = codePage.utf16ToUtf8(codePage.gbkToUtf16(pair));
     for (const char c : utf8) appendPercent(out, static_cast<unsigned char>(c));
   });
+}
+
+std::string encodeUtf8(ui::CodePage& codePage, const ui::SearchText& text) {
+  if (!text.utf8) return encodeUtf8(codePage, text.gbk);
+  std::string out;
+  out.reserve(text.utf8->size() * 3);
+  for (const char c : *text.utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || needsPercent(b)) appendPercent(out, b);
+    else out.push_back(c);
+  }
+  return out;
 }
 
 std::string encodeGb2312(std::string_view text) {
@@ -88,12 +100,17 @@ std::string_view boundedSearchText(std::string_view text) {
 }
 
 std::string buildSearchUrl(ui::CodePage& codePage, std::string_view tmpl, std::string_view text) {
-  text = boundedSearchText(text);
+  return buildSearchUrl(codePage, tmpl, ui::SearchText{std::string(text), std::nullopt});
+}
+
+std::string buildSearchUrl(ui::CodePage& codePage, std::string_view tmpl, const ui::SearchText& whole) {
+  const ui::SearchText bounded = ui::trimmedAndCut(whole, SearchTextLimit);
+  const std::string_view text = bounded.gbk;
   constexpr std::string_view Utf8 = "UTF8";
   constexpr std::string_view Gb2312 = "GB2312";
   constexpr std::string_view Gbk = "GBK";
   if (const std::size_t at = countingMarker(tmpl, Utf8); at != std::string_view::npos) {
-    return spliced(tmpl, at, Utf8.size(), encodeUtf8(codePage, text));
+    return spliced(tmpl, at, Utf8.size(), encodeUtf8(codePage, bounded));
   }
   if (const std::size_t at = countingMarker(tmpl, Gb2312); at != std::string_view::npos) {
     return spliced(tmpl, at, Gb2312.size(), encodeGb2312(text));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/ui/code_page.h"
+#include "app/ui/search_text.h"
 
 namespace pointseek::search {
 
@@ -21,6 +22,10 @@ inline constexpr std::size_t SearchTextLimit = 1000;
 // A template with no marker at position 1 or later gets the text appended at its end as a
 // "GBK" one would: the delivered files always hold a marker, and a hand-edited template
 // that lost its marker still searches.
+//
+// A text with its original (characters GBK lacks) is searched with the original characters
+// by a "UTF8" template; the other two take its GBK bytes ("?" for those characters).
+std::string buildSearchUrl(ui::CodePage& codePage, std::string_view tmpl, const ui::SearchText& text);
 std::string buildSearchUrl(ui::CodePage& codePage, std::string_view tmpl, std::string_view text);
 
 // The search text without white space at its ends, cut to SearchTextLimit bytes.
@@ -33,6 +38,9 @@ std::string_view boundedSearchText(std::string_view text);
 // themselves; the other bytes are copied unchanged (letters, digits, the other
 // punctuation, and a byte of 0xA1 or more without such a partner).
 std::string encodeUtf8(ui::CodePage& codePage, std::string_view text);
+// With an original: its UTF-8 bytes, the same ASCII percent-encoded as above and every
+// other byte percent-encoded; without, the GBK bytes as above.
+std::string encodeUtf8(ui::CodePage& codePage, const ui::SearchText& text);
 std::string encodeGb2312(std::string_view text);
 // What a "GBK" template gets: the same ASCII percent-encoded, every other byte unchanged.
 std::string escapeAscii(std::string_view text);

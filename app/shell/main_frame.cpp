@@ -162,9 +162,9 @@ void CMainFrame::buildGestures() {
                                                 st.settings.Option_KeepClipboard);
   ClipboardCapture& capture = *capture_;
   gestures_.reset(new Gestures{
-      SelectionSearch(p.clipboard, capture, p.input, p.desktop, handle(), bar, timers, hooks, browsers_, m_screen,
-                      st.g_bClipCleared),
-      AddressBox(p.clipboard, capture, p.input, handle(), bar, timers, hooks, browsers_, m_screen),
+      SelectionSearch(p.clipboard, p.codePage, capture, p.input, p.desktop, handle(), bar, timers, hooks, browsers_,
+                      m_screen, st.g_bClipCleared),
+      AddressBox(p.clipboard, p.codePage, capture, p.input, handle(), bar, timers, hooks, browsers_, m_screen),
       RightClickPrompt(bar, hooks, browsers_, m_screen, st.g_hRightPressWindow),
       CornerNavigation(p.desktop, p.input, bar, tip, pane, timers, hooks, st.settings, m_screen, st.g_nCornerSide,
                        st.bSettingsDialogOpen),

@@ -7,14 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "app/ui/code_page.h"
 #include "app/ui/ports.h"
+#include "app/ui/search_text.h"
 
 namespace pointseek::ui {
 
 inline constexpr std::size_t ClipboardTextLimit = 2048;
 
-// The open clipboard's text, its first ClipboardTextLimit bytes at most, cut before a
-// character that does not fit whole; nullopt when it holds none.
-std::optional<std::string> readBoundedText(Clipboard& clipboard);
+// The open clipboard's Unicode text, its GBK form ClipboardTextLimit bytes at most, cut
+// before a character that does not fit whole; nullopt when it holds none.
+std::optional<SearchText> readBoundedText(Clipboard& clipboard, CodePage& codePage);
 
 }  // namespace pointseek::ui

@@ -57,9 +57,9 @@ class Clipboard : public ClipboardFormats {
   virtual bool hasText() = 0;
   virtual bool open(WindowId owner) = 0;
   virtual bool empty() = 0;
-  // GBK bytes up to the terminating zero, at most maxBytes of them: the rest of the text is
-  // neither scanned nor copied. nullopt when none.
-  virtual std::optional<std::string> text(std::size_t maxBytes) = 0;
+  // The Unicode text up to its terminating zero, at most maxUnits UTF-16 units of it: the
+  // rest is neither scanned nor copied. nullopt when none.
+  virtual std::optional<std::u16string> unicodeText(std::size_t maxUnits) = 0;
   virtual void close() = 0;
 };
 

@@ -77,6 +77,9 @@ class WindowSystem {
   virtual WindowId control(WindowId dialog, int id) = 0;
   virtual std::string controlText(WindowId control) = 0;  // GBK bytes
   virtual void setControlText(WindowId control, const std::string& gbk) = 0;
+  // The same text as the (Unicode) control holds it, every character kept.
+  virtual std::string controlTextUtf8(WindowId control) = 0;
+  virtual void setControlTextUtf8(WindowId control, const std::string& utf8) = 0;
   virtual int comboIndex(WindowId combo) = 0;  // -1: nothing chosen
   virtual void setComboIndex(WindowId combo, int index) = 0;
   // The whole text of an editable combo box selected, so that typing replaces it.

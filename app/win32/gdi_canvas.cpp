@@ -1,5 +1,6 @@
 #include "app/win32/gdi_canvas.h"
 
+#include "app/win32/dialog_font.h"
 #include "app/win32/wide_text.h"
 
 namespace pointseek::win32 {
@@ -28,8 +29,12 @@ void GdiCanvas::setTransparentBackground() {
 
 void GdiCanvas::selectFont(const ui::Font& font) {
   if (dc_ == nullptr) return;
-  const std::wstring face = utf8ToWide(font.face);
-  HFONT f = CreateFontW(font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+  // The face as the dialogs take it: itself where it is installed, else an installed
+  // Chinese one, whatever the system's locale. The texts drawn are Chinese: the Chinese
+  // character set, not the system's (DEFAULT_CHARSET is the ANSI code page's), keeps the
+  // system's choice to fonts that hold them. On a Chinese system the two sets are the same.
+  const std::wstring face = installedDialogFace(font.face.c_str());
+  HFONT f = CreateFontW(font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                         DEFAULT_PITCH | FF_DONTCARE, face.c_str());
   if (f == nullptr) return;
@@ -55,7 +60,8 @@ void GdiCanvas::rectangle(ui::Rect r, ui::Pen pen, ui::Brush brush) {
 
 void GdiCanvas::textAnsi(ui::Point at, const std::string& gbk) {
   if (dc_ == nullptr || gbk.empty()) return;
-  TextOutA(dc_, at.x, at.y, gbk.data(), static_cast<int>(gbk.size()));
+  const std::wstring wide = gbkToWide(gbk);
+  if (!wide.empty()) TextOutW(dc_, at.x, at.y, wide.data(), static_cast<int>(wide.size()));
 }
 
 void GdiCanvas::textUtf8(ui::Point at, const std::string& utf8) {

@@ -1,4 +1,6 @@
-// UTF-8 and ANSI text to the wide strings the Win32 API takes, and back to ANSI bytes.
+// UTF-8 and GBK text to the wide strings the Win32 API takes, and back to GBK bytes. The
+// program's bytes are GBK whatever the system's ANSI code page is (an English system has
+// 1252, some have 65001): every conversion names code page 936, never CP_ACP.
 #pragma once
 
 #include <windows.h>
@@ -23,19 +25,34 @@ inline std::wstring toWide(std::string_view text, UINT codePage) {
 }
 
 inline std::wstring utf8ToWide(std::string_view utf8) { return toWide(utf8, CP_UTF8); }
-inline std::wstring ansiToWide(std::string_view ansi) { return toWide(ansi, CP_ACP); }
+inline constexpr UINT GbkCodePage = 936;
 
-inline std::string wideToAnsi(std::wstring_view wide) {
+inline std::wstring gbkToWide(std::string_view gbk) { return toWide(gbk, GbkCodePage); }
+
+// Characters GBK lacks become "?".
+inline std::string wideToGbk(std::wstring_view wide) {
   if (wide.empty() || wide.size() > INT_MAX) return {};
   const int length = static_cast<int>(wide.size());
   const int ansiLength =
-      WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+      WideCharToMultiByte(GbkCodePage, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
   if (ansiLength <= 0) return {};
-  std::string ansi(static_cast<std::size_t>(ansiLength), '\0');
-  const int written = WideCharToMultiByte(CP_ACP, 0, wide.data(), length, ansi.data(), ansiLength,
+  std::string gbk(static_cast<std::size_t>(ansiLength), '\0');
+  const int written = WideCharToMultiByte(GbkCodePage, 0, wide.data(), length, gbk.data(), ansiLength,
                                           nullptr, nullptr);
-  ansi.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
-  return ansi;
+  gbk.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+  return gbk;
+}
+
+inline std::string wideToUtf8(std::wstring_view wide) {
+  if (wide.empty() || wide.size() > INT_MAX) return {};
+  const int length = static_cast<int>(wide.size());
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return {};
+  std::string utf8(static_cast<std::size_t>(n), '\0');
+  const int written =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), n, nullptr, nullptr);
+  utf8.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
+  return utf8;
 }
 
 // Window handles travel through the ports as integers.

@@ -39,7 +39,7 @@ class Object final : public ui::AccessibleObject {
       SysFreeString(text);
       return std::nullopt;
     }
-    std::string out = text ? wideToAnsi(std::wstring_view(text, SysStringLen(text))) : std::string();
+    std::string out = text ? wideToGbk(std::wstring_view(text, SysStringLen(text))) : std::string();
     SysFreeString(text);
     return out;
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/win32/wide_text.h"
 #include "app/win32/win32_ports.h"
 
 namespace pointseek::win32 {
@@ -34,7 +35,7 @@ DataKind kindOf(ui::ClipboardFormat f) {
 uint32_t Win32Clipboard::sequenceNumber() { return GetClipboardSequenceNumber(); }
 
 ui::ClipboardFormat Win32Clipboard::registerFormat(std::string_view name) {
-  return RegisterClipboardFormatA(std::string(name).c_str());
+  return RegisterClipboardFormatW(gbkToWide(name).c_str());
 }
 
 std::vector<ui::ClipboardFormat> Win32Clipboard::formats() {

@@ -16,9 +16,9 @@ namespace {
 constexpr wchar_t BrowserClassId[] = L"{8856F961-340A-11D0-A96B-00C04FD705A2}";
 constexpr wchar_t ContainerClass[] = L"AtlAxWin";
 
-std::string bstrToAnsi(BSTR text) {
+std::string bstrToGbk(BSTR text) {
   if (text == nullptr) return {};
-  return wideToAnsi(std::wstring_view(text, SysStringLen(text)));
+  return wideToGbk(std::wstring_view(text, SysStringLen(text)));
 }
 
 // The browser's event interface, seen as the plain dispatch interface it is: only the
@@ -60,7 +60,7 @@ class BrowserEvents final : public IDispatch {
       switch (id) {
         case DISPID_STATUSTEXTCHANGE:
           if (params->cArgs >= 1 && params->rgvarg[0].vt == VT_BSTR)
-            events_->onStatusTextChange(bstrToAnsi(params->rgvarg[0].bstrVal));
+            events_->onStatusTextChange(bstrToGbk(params->rgvarg[0].bstrVal));
           break;
         case DISPID_BEFORENAVIGATE2:
           // Arguments come last first: the address is the second of seven.
@@ -84,9 +84,9 @@ class BrowserEvents final : public IDispatch {
   static std::string addressOf(const VARIANT& v) {
     const VARIANT* inner = &v;
     if (v.vt == (VT_BYREF | VT_VARIANT) && v.pvarVal != nullptr) inner = v.pvarVal;
-    if (inner->vt == VT_BSTR) return bstrToAnsi(inner->bstrVal);
+    if (inner->vt == VT_BSTR) return bstrToGbk(inner->bstrVal);
     if (inner->vt == (VT_BYREF | VT_BSTR) && inner->pbstrVal != nullptr)
-      return bstrToAnsi(*inner->pbstrVal);
+      return bstrToGbk(*inner->pbstrVal);
     return {};
   }
 
@@ -124,7 +124,7 @@ class Win32HtmlBrowser final : public ui::HtmlBrowser {
   }
 
   void navigate(const std::string& gbkAddress) override {
-    const std::wstring wide = ansiToWide(gbkAddress);
+    const std::wstring wide = gbkToWide(gbkAddress);
     VARIANT address;
     VariantInit(&address);
     address.vt = VT_BSTR;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/ui/gbk_characters.h"
 #include "app/win32/wide_text.h"
 #include "app/win32/win32_dpi.h"
 #include "hooklib/win32/hook_exports.h"
@@ -25,9 +26,9 @@ HKEY toKey(ui::RegistryKey key) { return reinterpret_cast<HKEY>(key); }
 long Win32Registry::createKey(ui::RegistryRoot root, const std::string& path,
                               ui::RegistryKey& out) {
   HKEY key = nullptr;
-  char noClass[] = "";
+  wchar_t noClass[] = L"";
   DWORD disposition = 0;
-  const LONG r = RegCreateKeyExA(rootKey(root), path.c_str(), 0, noClass, REG_OPTION_NON_VOLATILE,
+  const LONG r = RegCreateKeyExW(rootKey(root), gbkToWide(path).c_str(), 0, noClass, REG_OPTION_NON_VOLATILE,
                                  KEY_ALL_ACCESS, nullptr, &key, &disposition);
   if (r == ERROR_SUCCESS) out = reinterpret_cast<ui::RegistryKey>(key);
   return r;
@@ -35,7 +36,7 @@ long Win32Registry::createKey(ui::RegistryRoot root, const std::string& path,
 
 long Win32Registry::openKey(ui::RegistryRoot root, const std::string& path, ui::RegistryKey& out) {
   HKEY key = nullptr;
-  const LONG r = RegOpenKeyExA(rootKey(root), path.c_str(), 0, KEY_ALL_ACCESS, &key);
+  const LONG r = RegOpenKeyExW(rootKey(root), gbkToWide(path).c_str(), 0, KEY_ALL_ACCESS, &key);
   if (r == ERROR_SUCCESS) out = reinterpret_cast<ui::RegistryKey>(key);
   return r;
 }
@@ -47,7 +48,7 @@ long Win32Registry::queryValue(ui::RegistryKey key, const std::string& name,
   int32_t data = read.data;
   DWORD type = REG_NONE;
   DWORD size = sizeof data;
-  const LONG r = RegQueryValueExA(toKey(key), name.c_str(), nullptr, &type,
+  const LONG r = RegQueryValueExW(toKey(key), gbkToWide(name).c_str(), nullptr, &type,
                                   reinterpret_cast<BYTE*>(&data), &size);
   if (r == ERROR_SUCCESS || r == ERROR_MORE_DATA) {
     read.type = type;
@@ -58,35 +59,37 @@ long Win32Registry::queryValue(ui::RegistryKey key, const std::string& name,
 }
 
 long Win32Registry::setDword(ui::RegistryKey key, const std::string& name, int32_t value) {
-  return RegSetValueExA(toKey(key), name.c_str(), 0, REG_DWORD,
+  return RegSetValueExW(toKey(key), gbkToWide(name).c_str(), 0, REG_DWORD,
                         reinterpret_cast<const BYTE*>(&value), sizeof value);
 }
 
 long Win32Registry::setString(ui::RegistryKey key, const std::string& name,
                               const std::string& bytesWithNul) {
-  return RegSetValueExA(toKey(key), name.c_str(), 0, REG_SZ,
-                        reinterpret_cast<const BYTE*>(bytesWithNul.data()),
-                        static_cast<DWORD>(bytesWithNul.size()));
+  // The caller's bytes hold their terminating zero; the wide form holds it too.
+  const std::wstring wide = gbkToWide(bytesWithNul);
+  return RegSetValueExW(toKey(key), gbkToWide(name).c_str(), 0, REG_SZ,
+                        reinterpret_cast<const BYTE*>(wide.data()),
+                        static_cast<DWORD>(wide.size() * sizeof(wchar_t)));
 }
 
-bool Win32Clipboard::hasText() { return IsClipboardFormatAvailable(CF_TEXT) != FALSE; }
+// The system offers the Unicode text beside the ANSI one whichever of them a program put
+// there; only the Unicode one holds every character whatever the ANSI code page is.
+bool Win32Clipboard::hasText() { return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE; }
 
 bool Win32Clipboard::open(ui::WindowId owner) { return OpenClipboard(toHwnd(owner)) != FALSE; }
 
 bool Win32Clipboard::empty() { return EmptyClipboard() != FALSE; }
 
-std::optional<std::string> Win32Clipboard::text(std::size_t maxBytes) {
-  HANDLE data = GetClipboardData(CF_TEXT);
+std::optional<std::u16string> Win32Clipboard::unicodeText(std::size_t maxUnits) {
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
   if (data == nullptr) return std::nullopt;
-  const auto* bytes = static_cast<const char*>(GlobalLock(data));
-  if (bytes == nullptr) return std::nullopt;
+  const auto* units = static_cast<const char16_t*>(GlobalLock(data));
+  if (units == nullptr) return std::nullopt;
   // Another program's block may lack its terminating zero: never read past its end. Nor
   // past the bound: a text of megabytes is scanned only as far as the caller takes it.
-  const SIZE_T size = std::min<SIZE_T>(GlobalSize(data), maxBytes);
-  const void* end = std::memchr(bytes, '\0', size);
-  const std::size_t length =
-      end ? static_cast<std::size_t>(static_cast<const char*>(end) - bytes) : size;
-  std::string text(bytes, length);
+  const SIZE_T size = std::min<SIZE_T>(GlobalSize(data) / sizeof(char16_t), maxUnits);
+  const std::u16string_view all(units, size);
+  std::u16string text(all.substr(0, all.find(u'\0')));
   GlobalUnlock(data);
   return text;
 }
@@ -122,19 +125,21 @@ bool Win32InstanceFlag::testAndSet() {
 std::string Win32ProcessInfo::modulePath() {
   // The whole path: the data files are looked for in its folder, which a cut path would
   // misname. The start-with-Windows entry cuts it to its own 199 characters.
-  std::string path(260, '\0');
+  std::wstring path(260, L'\0');
   for (;;) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length < path.size() || path.size() >= 32768) {
       path.resize(length < path.size() ? length : 0);
-      return path;
+      return wideToGbk(path);
     }
     path.resize(path.size() * 2);
   }
 }
 
 ui::WindowId Win32Desktop::findWindow(const char* className, const char* title) {
-  return toId(FindWindowA(className, title));
+  const std::wstring wideClass = gbkToWide(className ? className : "");
+  const std::wstring wideTitle = gbkToWide(title ? title : "");
+  return toId(FindWindowW(className ? wideClass.c_str() : nullptr, title ? wideTitle.c_str() : nullptr));
 }
 
 std::optional<ui::Rect> Win32Desktop::windowRect(ui::WindowId w) {
@@ -148,9 +153,9 @@ ui::WindowId Win32Desktop::foreground() { return toId(GetForegroundWindow()); }
 bool Win32Desktop::setForeground(ui::WindowId w) { return SetForegroundWindow(toHwnd(w)) != FALSE; }
 
 std::string Win32Desktop::className(ui::WindowId w) {
-  char name[256] = {};
-  const int length = GetClassNameA(toHwnd(w), name, sizeof name);
-  return length > 0 ? std::string(name, static_cast<std::size_t>(length)) : std::string();
+  wchar_t name[256] = {};
+  const int length = GetClassNameW(toHwnd(w), name, 256);
+  return length > 0 ? wideToGbk(std::wstring_view(name, static_cast<std::size_t>(length))) : std::string();
 }
 
 ui::Size Win32Desktop::screenSize() {
@@ -161,27 +166,28 @@ int32_t Win32Desktop::displayDpi() { return SystemDpi(); }
 
 namespace {
 
-// A text of at most capacity - 1 bytes, read by `read` into a buffer of that size.
+// A text of at most capacity - 1 GBK bytes, read as UTF-16 by `read` into a buffer of that
+// many characters (a character takes at least one byte), cut at a character boundary.
 template <typename Read>
 std::string boundedText(int capacity, Read read) {
   if (capacity <= 0) return {};
-  std::string buffer(static_cast<std::size_t>(capacity), '\0');
+  std::wstring buffer(static_cast<std::size_t>(capacity), L'\0');
   const long length = read(buffer.data(), capacity);
   buffer.resize(length > 0 ? std::min<std::size_t>(static_cast<std::size_t>(length),
                                                    static_cast<std::size_t>(capacity - 1))
                            : 0);
-  return buffer;
+  return std::string(ui::cutAtCharacter(wideToGbk(buffer), static_cast<std::size_t>(capacity - 1)));
 }
 
 }  // namespace
 
 std::string Win32Desktop::title(ui::WindowId w, int capacity) {
-  return boundedText(capacity, [&](char* b, int n) { return GetWindowTextA(toHwnd(w), b, n); });
+  return boundedText(capacity, [&](wchar_t* b, int n) { return GetWindowTextW(toHwnd(w), b, n); });
 }
 
 std::string Win32Desktop::text(ui::WindowId w, int capacity) {
-  return boundedText(capacity, [&](char* b, int n) {
-    return static_cast<long>(SendMessageA(toHwnd(w), WM_GETTEXT, static_cast<WPARAM>(n),
+  return boundedText(capacity, [&](wchar_t* b, int n) {
+    return static_cast<long>(SendMessageW(toHwnd(w), WM_GETTEXT, static_cast<WPARAM>(n),
                                           reinterpret_cast<LPARAM>(b)));
   });
 }
@@ -189,7 +195,8 @@ std::string Win32Desktop::text(ui::WindowId w, int capacity) {
 ui::WindowId Win32Desktop::parent(ui::WindowId w) { return toId(GetParent(toHwnd(w))); }
 
 ui::WindowId Win32Desktop::findChild(ui::WindowId parent, ui::WindowId after, const char* className) {
-  return toId(FindWindowExA(toHwnd(parent), toHwnd(after), className, nullptr));
+  const std::wstring wideClass = gbkToWide(className ? className : "");
+  return toId(FindWindowExW(toHwnd(parent), toHwnd(after), className ? wideClass.c_str() : nullptr, nullptr));
 }
 
 void Win32Input::key(uint8_t vk, bool up) { keybd_event(vk, 0, up ? KEYEVENTF_KEYUP : 0, 0); }

@@ -31,7 +31,7 @@ class Win32Clipboard final : public ui::Clipboard {
   bool hasText() override;
   bool open(ui::WindowId owner) override;
   bool empty() override;
-  std::optional<std::string> text(std::size_t maxBytes) override;
+  std::optional<std::u16string> unicodeText(std::size_t maxUnits) override;
   void close() override;
 };
 

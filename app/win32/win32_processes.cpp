@@ -37,7 +37,7 @@ std::string Win32Processes::programFile(ui::ProcessHandle p) {
   if (!QueryFullProcessImageNameW(toHandle(p), 0, path, &size)) return {};
   const std::wstring_view full(path, size);
   const size_t slash = full.find_last_of(L"\\/");
-  return wideToAnsi(slash == std::wstring_view::npos ? full : full.substr(slash + 1));
+  return wideToGbk(slash == std::wstring_view::npos ? full : full.substr(slash + 1));
 }
 
 void Win32Processes::close(ui::ProcessHandle p) {

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/ui/resource_tables.h"
@@ -201,18 +202,33 @@ ui::WindowId Win32WindowSystem::control(ui::WindowId dialog, int id) {
   return toId(GetDlgItem(toHwnd(dialog), id));
 }
 
-std::string Win32WindowSystem::controlText(ui::WindowId control) {
-  HWND h = toHwnd(control);
-  const int length = GetWindowTextLengthA(h);
+namespace {
+
+std::wstring wideControlText(HWND h) {
+  const int length = GetWindowTextLengthW(h);
   if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const int got = GetWindowTextA(h, text.data(), length + 1);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int got = GetWindowTextW(h, text.data(), length + 1);
   text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   return text;
 }
 
+}  // namespace
+
+std::string Win32WindowSystem::controlText(ui::WindowId control) {
+  return wideToGbk(wideControlText(toHwnd(control)));
+}
+
 void Win32WindowSystem::setControlText(ui::WindowId control, const std::string& gbk) {
-  SetWindowTextA(toHwnd(control), gbk.c_str());
+  SetWindowTextW(toHwnd(control), gbkToWide(gbk).c_str());
+}
+
+std::string Win32WindowSystem::controlTextUtf8(ui::WindowId control) {
+  return wideToUtf8(wideControlText(toHwnd(control)));
+}
+
+void Win32WindowSystem::setControlTextUtf8(ui::WindowId control, const std::string& utf8) {
+  SetWindowTextW(toHwnd(control), utf8ToWide(utf8).c_str());
 }
 
 int Win32WindowSystem::comboIndex(ui::WindowId combo) {
@@ -269,26 +285,28 @@ void Win32WindowSystem::trackPopupMenu(int menuId, ui::Point at, uint32_t flags,
 bool Win32WindowSystem::notifyIcon(ui::TrayAction action, ui::WindowId owner, int id,
                                    uint32_t callbackMessage, int iconResource, const char* tip) {
   // The first-version size: every shell accepts it, and the tip holds 63 characters.
-  NOTIFYICONDATAA data{};
-  data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  NOTIFYICONDATAW data{};
+  data.cbSize = NOTIFYICONDATAW_V1_SIZE;
   data.hWnd = toHwnd(owner);
   data.uID = static_cast<UINT>(id);
   data.uFlags = NIF_MESSAGE;
   data.uCallbackMessage = callbackMessage;
   if (iconResource != 0) {
     data.uFlags |= NIF_ICON;
-    data.hIcon = LoadIconA(instance_, MAKEINTRESOURCEA(iconResource));
+    data.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(iconResource));
   }
   if (tip != nullptr) {
     data.uFlags |= NIF_TIP;
     constexpr std::size_t TipChars = 63;
-    std::strncpy(data.szTip, tip, TipChars);
-    data.szTip[TipChars] = '\0';
+    const std::wstring wide = gbkToWide(tip);
+    const std::size_t n = std::min(wide.size(), TipChars);
+    std::copy_n(wide.data(), n, data.szTip);
+    data.szTip[n] = L'\0';
   }
   DWORD message = NIM_ADD;
   if (action == ui::TrayAction::Modify) message = NIM_MODIFY;
   if (action == ui::TrayAction::Delete) message = NIM_DELETE;
-  return Shell_NotifyIconA(message, &data) != FALSE;
+  return Shell_NotifyIconW(message, &data) != FALSE;
 }
 
 ui::Window* Win32WindowSystem::objectOf(ui::WindowId w) {

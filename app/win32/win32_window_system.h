@@ -48,6 +48,8 @@ class Win32WindowSystem final : public ui::WindowSystem {
   ui::WindowId control(ui::WindowId dialog, int id) override;
   std::string controlText(ui::WindowId control) override;
   void setControlText(ui::WindowId control, const std::string& gbk) override;
+  std::string controlTextUtf8(ui::WindowId control) override;
+  void setControlTextUtf8(ui::WindowId control, const std::string& utf8) override;
   int comboIndex(ui::WindowId combo) override;
   void setComboIndex(ui::WindowId combo, int index) override;
   void selectComboText(ui::WindowId combo) override;

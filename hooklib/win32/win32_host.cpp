@@ -65,13 +65,14 @@ WindowId Win32HookHost::foreground() { return toWindowId(GetForegroundWindow());
 
 bool Win32HookHost::className(WindowId w, char (&buffer)[ClassNameCapacity]) {
   if (w == 0) return false;
-  // GetClassNameA may write into the buffer even when it fails; the core relies on a
-  // failed lookup leaving the previous name intact.
-  char name[ClassNameCapacity];
-  const int n = GetClassNameA(toHwnd(w), name, ClassNameCapacity);
+  // GetClassNameW may write into the buffer even when it fails; the core relies on a
+  // failed lookup leaving the previous name intact. The names compared are ASCII: any
+  // other character becomes "?", which no compared name holds.
+  wchar_t name[ClassNameCapacity];
+  const int n = GetClassNameW(toHwnd(w), name, ClassNameCapacity);
   if (n <= 0 || n >= ClassNameCapacity) return false;
-  name[n] = '\0';
-  std::memcpy(buffer, name, static_cast<std::size_t>(n) + 1);
+  for (int i = 0; i < n; ++i) buffer[i] = name[i] < 0x80 ? static_cast<char>(name[i]) : '?';
+  buffer[n] = '\0';
   return true;
 }
 

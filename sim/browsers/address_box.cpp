@@ -6,8 +6,8 @@
 
 namespace pointseek::sim {
 
-void AddressBox::setText(std::string_view gbk) {
-  chars_ = splitCharacters(gbk);
+void AddressBox::setText(std::string_view utf8) {
+  chars_ = splitCharacters(utf8);
   caretEnd();
 }
 
@@ -20,8 +20,8 @@ void AddressBox::selectAll() {
 
 std::string AddressBox::selectedText() const { return joinCharacters(chars_, selFrom(), selTo()); }
 
-void AddressBox::replaceSelection(std::string_view gbk) {
-  const std::vector<std::string> added = splitCharacters(gbk);
+void AddressBox::replaceSelection(std::string_view utf8) {
+  const std::vector<std::string> added = splitCharacters(utf8);
   const size_t from = selFrom();
   chars_.erase(chars_.begin() + static_cast<std::ptrdiff_t>(from), chars_.begin() + static_cast<std::ptrdiff_t>(selTo()));
   chars_.insert(chars_.begin() + static_cast<std::ptrdiff_t>(from), added.begin(), added.end());

@@ -1,5 +1,5 @@
-// A browser's address box as an edit control keeps it: the text, the caret and the other
-// end of the selection.
+// A browser's address box as an edit control keeps it: the (Unicode, UTF-8) text, the caret
+// and the other end of the selection.
 #pragma once
 
 #include <algorithm>
@@ -11,12 +11,12 @@ namespace pointseek::sim {
 
 class AddressBox {
  public:
-  void setText(std::string_view gbk);  // the caret at the end, nothing selected
+  void setText(std::string_view utf8);  // the caret at the end, nothing selected
   std::string text() const;
   void selectAll();
   std::string selectedText() const;
   // Typing or pasting: the text takes the place of the selection, the caret after it.
-  void replaceSelection(std::string_view gbk);
+  void replaceSelection(std::string_view utf8);
   // The caret keys; each drops the selection.
   void caretLeft();
   void caretRight();

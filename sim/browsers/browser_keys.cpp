@@ -3,6 +3,7 @@
 #include "hooklib/system_numbers.h"
 #include "sim/browsers/fake_browser.h"
 #include "sim/browsers/shared_clipboard.h"
+#include "sim/desktop/gbk.h"
 
 namespace pointseek::sim {
 namespace {
@@ -103,7 +104,7 @@ void FakeBrowser::addressKey(uint32_t vk, Modifiers m) {
       if (typed.empty()) return;
       // The page takes the focus when it loads.
       setFocus(Focus::Page);
-      go(typed);
+      go(lossyGbk(typed));
       return;
     }
     case key::Left: box_.caretLeft(); break;
@@ -118,7 +119,7 @@ void FakeBrowser::copy(const std::string& text) {
   if (text.empty()) return;
   // OpenClipboard fails while another program holds it open: the copy is lost.
   if (!clipboard_.tryPutCopy(text)) return;
-  traced("copy", text);
+  tracedUtf8("copy", text);
 }
 
 void FakeBrowser::paste() {
@@ -126,7 +127,7 @@ void FakeBrowser::paste() {
   if (!text || text->empty()) return;
   box_.replaceSelection(*text);
   addressEdited();
-  traced("paste", *text);
+  tracedUtf8("paste", *text);
 }
 
 }  // namespace pointseek::sim

@@ -1,6 +1,7 @@
 #include "sim/browsers/browser_objects.h"
 
 #include "sim/browsers/fake_browser.h"
+#include "sim/desktop/gbk.h"
 
 namespace pointseek::sim {
 namespace {
@@ -65,7 +66,7 @@ std::vector<AccessibleNode> FakeBrowser::nodes() const {
   for (const BrowserObject& o : browserObjectTree(kind_)) {
     AccessibleNode n{o.role, o.state, std::nullopt, o.parent};
     if (o.part == BrowserPart::Address) {
-      n.value = box_.text();
+      n.value = lossyGbk(box_.text());  // the program reads it in GBK
       if (focus_ == Focus::Address) n.state |= accstate::Focused;
     } else if (o.part == BrowserPart::Page) {
       n.value = address();

@@ -4,12 +4,14 @@
 
 namespace pointseek::sim {
 
-std::vector<std::string> splitCharacters(std::string_view gbk) {
+std::vector<std::string> splitCharacters(std::string_view utf8) {
   std::vector<std::string> out;
-  for (size_t i = 0; i < gbk.size();) {
-    const auto b = static_cast<unsigned char>(gbk[i]);
-    const size_t n = b >= 0x81 && b <= 0xFE && i + 1 < gbk.size() ? 2 : 1;
-    out.emplace_back(gbk.substr(i, n));
+  for (size_t i = 0; i < utf8.size();) {
+    size_t n = 1;
+    if (static_cast<unsigned char>(utf8[i]) >= 0xC0) {
+      while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80 && n < 4) ++n;
+    }
+    out.emplace_back(utf8.substr(i, n));
     i += n;
   }
   return out;

@@ -1,5 +1,6 @@
-// Text in the ANSI code page (GBK) cut into characters: a lead byte 0x81..0xFE takes the
-// byte after it, any other byte stands alone.
+// A browser's texts (its page, its address box) are Unicode, held in UTF-8 and cut into
+// characters (code points): a lead byte takes its continuation bytes, any other byte
+// stands alone.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace pointseek::sim {
 
-std::vector<std::string> splitCharacters(std::string_view gbk);
+std::vector<std::string> splitCharacters(std::string_view utf8);
 std::string joinCharacters(const std::vector<std::string>& chars, size_t from, size_t to);  // [from, to)
 
 }  // namespace pointseek::sim

@@ -70,6 +70,10 @@ FakeBrowser::FakeBrowser(SimDesktop& desk, SharedClipboard& clipboard, const Bro
   desk_.attachQueue(process_, this);
   if (browserDrawsAddressBox(kind_)) desk_.accessibleObjects().attach(main_, this);
   shown();
+  if (!spec.addressText.empty()) {
+    box_.setText(spec.addressText);
+    addressEdited();
+  }
   desk_.setForeground(main_);
 }
 
@@ -163,13 +167,14 @@ void FakeBrowser::shown() {
   // A navigation on its way is overtaken by whatever changed the page.
   pending_.reset();
   page_.clearSelection();
-  box_.setText(address());
+  box_.setText(lossyUtf8(address()));
   addressEdited();
   desk_.setTitle(main_, address() + titleSuffix_);
 }
 
 void FakeBrowser::addressEdited() {
-  if (addressWindow_ != 0) desk_.setTitle(addressWindow_, box_.text());
+  // The window's text as a program reads it in the ANSI form: "?" for what GBK lacks.
+  if (addressWindow_ != 0) desk_.setTitle(addressWindow_, lossyGbk(box_.text()));
 }
 
 void FakeBrowser::closeMenu() {
@@ -185,8 +190,12 @@ void FakeBrowser::traced(std::string_view what, const std::string& gbk) {
   trace(std::string(what) + " " + quoteGbk(gbk));
 }
 
-void FakeBrowser::traceSelection(const std::string& gbk) {
-  if (!gbk.empty()) traced("select", gbk);
+void FakeBrowser::tracedUtf8(std::string_view what, const std::string& utf8) {
+  trace(std::string(what) + " " + quoteUtf8(utf8));
+}
+
+void FakeBrowser::traceSelection(const std::string& utf8) {
+  if (!utf8.empty()) tracedUtf8("select", utf8);
 }
 
 }  // namespace pointseek::sim

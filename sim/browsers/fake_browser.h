@@ -28,6 +28,7 @@ struct BrowserSpec {
   Rect rect{0, 0, 1024, 738};
   std::string address = "about:blank";  // GBK
   std::string program = {};  // the program file its process runs; empty: the kind's own
+  std::string addressText = {};  // what the box shows at first (UTF-8); empty: the address
 };
 
 class FakeBrowser final : public ProcessQueue, public AccessibleTree {
@@ -48,7 +49,7 @@ class FakeBrowser final : public ProcessQueue, public AccessibleTree {
   static bool canOpen(const SimDesktop& desk, const BrowserSpec& spec);
 
   // ---- what the page shows (from the scenario)
-  void setPageText(std::string_view gbk) { page_.setText(gbk); }
+  void setPageText(std::string_view utf8) { page_.setText(utf8); }  // any Unicode text
   void addLink(int32_t fromX, int32_t toX, std::string gbkAddress);
 
   // ---- observations
@@ -63,6 +64,7 @@ class FakeBrowser final : public ProcessQueue, public AccessibleTree {
   const History& history() const { return tabs_.current(); }
   const Tabs& tabs() const { return tabs_; }
   // GBK texts: the page's selection, the address box's text and its selection.
+  // The page and the address box hold Unicode text (UTF-8); the addresses visited are GBK.
   std::string selection() const { return page_.selectedText(); }
   std::string addressText() const { return box_.text(); }
   std::string addressSelection() const { return box_.selectedText(); }
@@ -124,7 +126,8 @@ class FakeBrowser final : public ProcessQueue, public AccessibleTree {
   // fake_browser.cpp
   void trace(std::string_view what);
   void traced(std::string_view what, const std::string& gbk);  // what "TEXT"
-  void traceSelection(const std::string& gbk);  // only a selection that holds something
+  void tracedUtf8(std::string_view what, const std::string& utf8);
+  void traceSelection(const std::string& utf8);  // only a selection that holds something
   void go(std::string address);  // a new page in the shown tab
   void back();
   void forward();

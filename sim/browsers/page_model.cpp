@@ -6,9 +6,9 @@
 
 namespace pointseek::sim {
 
-void PageModel::setText(std::string_view gbk) {
-  text_ = std::string(gbk);
-  chars_ = splitCharacters(gbk);
+void PageModel::setText(std::string_view utf8) {
+  text_ = std::string(utf8);
+  chars_ = splitCharacters(utf8);
   clearSelection();
 }
 

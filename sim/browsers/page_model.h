@@ -17,7 +17,7 @@ class PageModel {
 
   explicit PageModel(int32_t left) : left_(left) {}
 
-  void setText(std::string_view gbk);  // the selection goes with the old text
+  void setText(std::string_view utf8);  // the selection goes with the old text
   const std::string& text() const { return text_; }
   // Screen columns from <= x < to lead to `address`; a later link lies over an earlier one.
   void addLink(int32_t from, int32_t to, std::string gbkAddress);

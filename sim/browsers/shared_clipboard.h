@@ -10,10 +10,12 @@ namespace pointseek::sim {
 
 class SharedClipboard {
  public:
-  // A browser's copy: the selection as text and the same as "HTML Format", in place of
-  // what was there. False, and nothing changes, while the clipboard is open or busy.
-  virtual bool tryPutCopy(const std::string& gbk) = 0;
-  // The text up to its terminating zero; nullopt while open or busy, or without text.
+  // A browser's copy: the selection as Unicode text (UTF-8 here) and the same as "HTML
+  // Format", in place of what was there. False, and nothing changes, while the clipboard is
+  // open or busy.
+  virtual bool tryPutCopy(const std::string& utf8) = 0;
+  // The Unicode text (UTF-8) up to its terminating zero; nullopt while open or busy, or
+  // without text.
   virtual std::optional<std::string> tryReadText() const = 0;
 
  protected:

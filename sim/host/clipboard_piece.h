@@ -7,7 +7,7 @@ namespace pointseek::sim {
 
 struct ClipboardPiece {
   enum class Kind { Text, Html, Image, Files } kind = Kind::Text;
-  std::string text;  // GBK bytes for Text, UTF-8 markup for Html
+  std::string text;  // UTF-8: any Unicode text for Text, markup for Html
 };
 
 }  // namespace pointseek::sim

@@ -22,10 +22,11 @@ std::string littleEndian32(uint32_t v) {
   return out;
 }
 
-// The UTF-16 code units before the first zero one.
-std::u16string unitsOf(std::string_view bytes) {
+}  // namespace
+
+std::u16string unitsOf(std::string_view bytes, std::size_t maxUnits) {
   std::u16string out;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+  for (std::size_t i = 0; i + 1 < bytes.size() && out.size() < maxUnits; i += 2) {
     const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
                                             (static_cast<unsigned char>(bytes[i + 1]) << 8));
     if (unit == 0) break;
@@ -33,27 +34,6 @@ std::u16string unitsOf(std::string_view bytes) {
   }
   return out;
 }
-
-// A character GBK lacks becomes "?", as the platform's conversion does.
-std::string gbkOfUtf8(std::string_view utf8) {
-  if (auto whole = utf8ToGbk(utf8)) return *whole;
-  std::string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    std::size_t n = 1;
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead >= 0xF0) n = 4;
-    else if (lead >= 0xE0) n = 3;
-    else if (lead >= 0xC0) n = 2;
-    n = std::min(n, utf8.size() - i);
-    const auto one = utf8ToGbk(utf8.substr(i, n));
-    out += one ? *one : "?";
-    i += n;
-  }
-  return out;
-}
-
-}  // namespace
 
 void ClipboardStore::clear() {
   set_.clear();
@@ -63,17 +43,14 @@ void ClipboardStore::clear() {
 
 void ClipboardStore::set(ui::ClipboardFormat format, std::optional<std::string> bytes) {
   auto it = std::find_if(set_.begin(), set_.end(), [&](const Entry& e) { return e.format == format; });
-  if (it != set_.end()) *it = Entry{format, std::move(bytes), std::nullopt};
-  else set_.push_back({format, std::move(bytes), std::nullopt});
+  if (it != set_.end()) *it = Entry{format, std::move(bytes)};
+  else set_.push_back({format, std::move(bytes)});
   deriveAnsi();
   ++sequence_;
 }
 
-void ClipboardStore::setText(const std::string& gbk) {
-  set(cf::UnicodeText, unicodeOf(gbk));
-  for (Entry& e : set_)
-    if (e.format == cf::UnicodeText) e.ansiSource = gbk;
-  deriveAnsi();
+void ClipboardStore::setText(const std::string& utf8) {
+  set(cf::UnicodeText, utf16LeOfUtf8(utf8) + std::string(2, '\0'));
 }
 
 const ClipboardStore::Entry* ClipboardStore::find(ui::ClipboardFormat format) const {
@@ -95,16 +72,20 @@ void ClipboardStore::deriveAnsi() {
   if (const Entry* t = find(cf::Text); t && t->bytes) {
     ansi_ = t->bytes->substr(0, t->bytes->find('\0'));
     if (!find(cf::UnicodeText)) unicode_ = unicodeOf(*ansi_);
-  } else if (const Entry* u = find(cf::UnicodeText); u && u->ansiSource) {
-    ansi_ = u->ansiSource;
-  } else if (u && u->bytes) {
-    ansi_ = gbkOfUtf8(codePage_.utf16ToUtf8(unitsOf(*u->bytes)));
+  } else if (const Entry* u = find(cf::UnicodeText); u && u->bytes) {
+    ansi_ = lossyAnsi(codePage_.utf16ToUtf8(unitsOf(*u->bytes)), ansiCodePage_);
   }
 }
 
-std::string ClipboardStore::unicodeOf(std::string_view gbk) {
+void ClipboardStore::setAnsiCodePage(uint32_t codePage) {
+  ansiCodePage_ = codePage;
+  deriveAnsi();
+}
+
+std::string ClipboardStore::unicodeOf(std::string_view ansi) {
+  if (ansiCodePage_ != GbkCodePage) return utf16LeOfUtf8(ansiToUtf8(ansi, ansiCodePage_)) + std::string(2, '\0');
   std::string out;
-  for (const char16_t unit : codePage_.ansiToUtf16(gbk)) {
+  for (const char16_t unit : codePage_.gbkToUtf16(ansi)) {
     out.push_back(static_cast<char>(unit & 0xFF));
     out.push_back(static_cast<char>(unit >> 8));
   }

@@ -13,9 +13,13 @@
 #include <vector>
 
 #include "app/ui/clipboard_formats.h"
+#include "sim/desktop/gbk.h"
 #include "sim/host/iconv_code_page.h"
 
 namespace pointseek::sim {
+
+// The UTF-16 code units of little-endian bytes before the first zero one, maxUnits at most.
+std::u16string unitsOf(std::string_view bytes, std::size_t maxUnits = std::u16string::npos);
 
 class ClipboardStore {
  public:
@@ -26,9 +30,9 @@ class ClipboardStore {
   // SetClipboardData: replaces the format's data. Without bytes the data is no plain bytes:
   // a drawing object's handle, or a promise its owner never keeps.
   void set(ui::ClipboardFormat format, std::optional<std::string> bytes);
-  // Text as a program sets it: the Unicode text, with `gbk` as the ANSI text derived
-  // from it, byte for byte.
-  void setText(const std::string& gbk);
+  // Text as a program sets it: the Unicode text, the ANSI text derived from it as the
+  // platform does ("?" for what GBK lacks).
+  void setText(const std::string& utf8);
 
   std::vector<ui::ClipboardFormat> formats() const;
   bool holds(ui::ClipboardFormat format) const;
@@ -38,6 +42,9 @@ class ClipboardStore {
   // The ANSI text, as set or derived; nullopt without text.
   const std::optional<std::string>& ansiText() const { return ansi_; }
   bool isEmpty() const { return set_.empty(); }
+  // The system's ANSI code page, in which it derives the ANSI text from the Unicode one and
+  // back (936 unless a scenario says otherwise).
+  void setAnsiCodePage(uint32_t codePage);
   uint32_t sequence() const { return sequence_; }
 
   // The same number for a name whatever its case; 0 for an empty name.
@@ -49,12 +56,11 @@ class ClipboardStore {
   struct Entry {
     ui::ClipboardFormat format;
     std::optional<std::string> bytes;
-    std::optional<std::string> ansiSource;  // the text a setText converted
   };
   const Entry* find(ui::ClipboardFormat format) const;
   std::optional<ui::ClipboardFormat> textSource() const;  // the text format set, if any
   void deriveAnsi();
-  std::string unicodeOf(std::string_view gbk);
+  std::string unicodeOf(std::string_view ansi);
 
   std::vector<Entry> set_;
   std::optional<std::string> ansi_;     // CF_TEXT's bytes without their terminating zero
@@ -63,6 +69,7 @@ class ClipboardStore {
   // By lower-case name: the number, and the name as first registered.
   std::map<std::string, std::pair<ui::ClipboardFormat, std::string>> registered_;
   IconvCodePage codePage_;
+  uint32_t ansiCodePage_ = GbkCodePage;
 };
 
 }  // namespace pointseek::sim

@@ -126,10 +126,12 @@ std::size_t replaceUndecodable(std::string& out, std::string_view rest) {
 }  // namespace
 
 IconvCodePage::IconvCodePage()
-    : fromAnsi_(openAnsi("UTF-16LE")), toUtf8_(iconv_open("UTF-8", "UTF-16LE")) {
-  if (fromAnsi_ == NoConverter || toUtf8_ == NoConverter) {
+    : fromAnsi_(openAnsi("UTF-16LE")), toUtf8_(iconv_open("UTF-8", "UTF-16LE")),
+      toGbk_(iconv_open("CP936", "UTF-16LE")) {
+  if (fromAnsi_ == NoConverter || toUtf8_ == NoConverter || toGbk_ == NoConverter) {
     if (fromAnsi_ != NoConverter) iconv_close(fromAnsi_);
     if (toUtf8_ != NoConverter) iconv_close(toUtf8_);
+    if (toGbk_ != NoConverter) iconv_close(toGbk_);
     throw std::runtime_error("iconv lacks the GBK or UTF-16LE converter");
   }
 }
@@ -137,9 +139,22 @@ IconvCodePage::IconvCodePage()
 IconvCodePage::~IconvCodePage() {
   iconv_close(fromAnsi_);
   iconv_close(toUtf8_);
+  iconv_close(toGbk_);
 }
 
-std::u16string IconvCodePage::ansiToUtf16(std::string_view ansi) {
+std::optional<std::string> IconvCodePage::utf16ToGbk(std::u16string_view wide) {
+  std::string bytes;
+  for (const char16_t unit : wide) appendUtf16Le(bytes, unit);
+  bool lacking = false;
+  std::string gbk = convert(toGbk_, bytes.data(), bytes.size(), [&](std::string&, std::string_view) {
+    lacking = true;
+    return std::size_t{2};
+  });
+  if (lacking) return std::nullopt;
+  return gbk;
+}
+
+std::u16string IconvCodePage::gbkToUtf16(std::string_view ansi) {
   const std::string bytes = convert(fromAnsi_, ansi.data(), ansi.size(), replaceUndecodable);
   std::u16string wide(bytes.size() / 2, u'\0');
   for (std::size_t k = 0; k < wide.size(); ++k) {

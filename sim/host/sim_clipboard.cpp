@@ -6,9 +6,9 @@
 
 namespace pointseek::sim {
 
-void SimClipboard::putText(std::string gbk) {
+void SimClipboard::putText(std::string utf8) {
   store_.clear();
-  store_.setText(gbk);
+  store_.setText(utf8);
   refresh();
 }
 
@@ -16,7 +16,7 @@ void SimClipboard::putImage() { putFormats({{Piece::Kind::Image, {}}}); }
 
 std::optional<std::string> SimClipboard::tryReadText() const {
   if (busy_ || openBy_ || content_ != Content::Text) return std::nullopt;
-  return text_.substr(0, text_.find('\0'));
+  return codePage_.utf16ToUtf8(unitsOf(store_.data(ui::clipformat::UnicodeText).value_or(std::string())));
 }
 
 bool SimClipboard::open(WindowId owner) {
@@ -35,12 +35,11 @@ bool SimClipboard::empty() {
   return true;
 }
 
-std::optional<std::string> SimClipboard::text(std::size_t maxBytes) {
+std::optional<std::u16string> SimClipboard::unicodeText(std::size_t maxUnits) {
   if (!openBy_ || content_ != Content::Text) return std::nullopt;
   // As the system's memory block is read: up to the zero, but no further than asked.
-  const std::string_view taken = std::string_view(text_).substr(0, maxBytes);
-  std::string t(taken.substr(0, taken.find('\0')));
-  trace_("clipboard read " + quoteGbk(t));
+  const std::u16string t = unitsOf(store_.data(ui::clipformat::UnicodeText).value_or(std::string()), maxUnits);
+  trace_("clipboard read " + quoteUtf8(codePage_.utf16ToUtf8(t)));
   return t;
 }
 

@@ -21,7 +21,7 @@ class SimClipboard final : public ui::Clipboard, public SharedClipboard {
   explicit SimClipboard(Trace trace) : trace_(std::move(trace)) {}
 
   // ---- what other programs do (not traced)
-  void putText(std::string gbk);  // as a copy command does: the clipboard holds text
+  void putText(std::string utf8);  // as a copy command does: the clipboard holds Unicode text
   void putImage();
   // What a scenario's `clipboard formats` puts there, in the order given.
   using Piece = ClipboardPiece;
@@ -33,22 +33,26 @@ class SimClipboard final : public ui::Clipboard, public SharedClipboard {
   void putData(ui::ClipboardFormat format, std::optional<std::string> bytes);
   const ClipboardStore& store() const { return store_; }
   void setBusy(bool busy) { busy_ = busy; }  // another program holds it open
+  void setAnsiCodePage(uint32_t codePage) {
+    store_.setAnsiCodePage(codePage);
+    refresh();
+  }
   Content content() const { return content_; }
   const std::string& textBytes() const { return text_; }
   bool isOpen() const { return openBy_.has_value(); }
   // Another program opens the clipboard, puts text there or reads its text, and closes
   // it; false (nullopt) and nothing changes while the clipboard is open or busy.
   // A browser's copy puts the text and the same text as HTML.
-  bool tryPutCopy(const std::string& gbk) override;
+  bool tryPutCopy(const std::string& utf8) override;
   std::optional<std::string> tryReadText() const override;  // up to its terminating zero; nullopt without text
 
   // ---- the port; opening fails while another program holds the clipboard
   bool hasText() override { return content_ == Content::Text; }
   bool open(WindowId owner) override;
   bool empty() override;  // only while open; traced as `clipboard empty`
-  // Only while open; the text up to its terminating zero, at most maxBytes of it, traced as
-  // `clipboard read "TEXT"` (what was read).
-  std::optional<std::string> text(std::size_t maxBytes) override;
+  // Only while open; the Unicode text up to its terminating zero, at most maxUnits of it,
+  // traced as `clipboard read "TEXT"` (what was read).
+  std::optional<std::u16string> unicodeText(std::size_t maxUnits) override;
   void close() override { openBy_.reset(); }
 
   // The whole content (sim_clipboard_formats.cpp); setData is traced as `clipboard set
@@ -69,6 +73,7 @@ class SimClipboard final : public ui::Clipboard, public SharedClipboard {
   std::string text_;
   bool busy_ = false;
   std::optional<WindowId> openBy_;
+  mutable IconvCodePage codePage_;  // converting changes nothing of what it holds
 };
 
 }  // namespace pointseek::sim

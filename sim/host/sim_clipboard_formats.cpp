@@ -112,10 +112,9 @@ void SimClipboard::putData(ui::ClipboardFormat format, std::optional<std::string
   refresh();
 }
 
-bool SimClipboard::tryPutCopy(const std::string& gbk) {
+bool SimClipboard::tryPutCopy(const std::string& utf8) {
   if (busy_ || openBy_) return false;
-  const std::string utf8 = gbkToUtf8(gbk).value_or(std::string());
-  putFormats({{Piece::Kind::Text, gbk}, {Piece::Kind::Html, escapeHtml(utf8)}});
+  putFormats({{Piece::Kind::Text, utf8}, {Piece::Kind::Html, escapeHtml(utf8)}});
   return true;
 }
 

@@ -92,6 +92,14 @@ class Simulation {
   // The primary display's dots per inch as programs started from now on see it (the
   // system's DPI holds for a program's life); 96 by default.
   void setDisplayDpi(int32_t dpi) { displayDpi_ = dpi; }
+  // The system's ANSI code page. The program's ports speak GBK and Unicode by name, so it
+  // shows only where the system itself converts: the clipboard's ANSI text derived from its
+  // Unicode text and back.
+  void setAnsiCodePage(uint32_t codePage) {
+    ansiCodePage_ = codePage;
+    clipboard_.setAnsiCodePage(codePage);
+  }
+  uint32_t ansiCodePage() const { return ansiCodePage_; }
   int32_t displayDpi() const { return displayDpi_; }
   void setModulePath(std::string ansi) { modulePath_ = std::move(ansi); }
   const std::string& modulePath() const { return modulePath_; }
@@ -147,6 +155,7 @@ class Simulation {
   std::filesystem::path programDir_;
   std::string modulePath_ = DefaultModulePath;
   int32_t displayDpi_ = 96;
+  uint32_t ansiCodePage_ = 936;
   std::shared_ptr<Baton> baton_ = std::make_shared<Baton>();
   std::vector<std::unique_ptr<SimProgram>> programs_;
   std::vector<OpenModal*> modals_;

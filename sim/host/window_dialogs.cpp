@@ -208,6 +208,8 @@ void SimWindowSystem::controlProc(WindowId w, const Message& m) {
     return;
   }
   r->selTo = r->selFrom;
+  // What the user typed is in `text` alone: the original of a text set as Unicode is gone.
+  r->unicode.reset();
   r->comboIndex = -1;
   desk_.setTitle(w, r->text);
   sendCommand(r->parent, r->control->id, CbnEditChange, w);
@@ -268,13 +270,31 @@ void SimWindowSystem::setControlText(WindowId c, const std::string& gbk) {
   if (r->control != nullptr) {
     r->text = gbk;
     r->selFrom = r->selTo = 0;
+    r->unicode.reset();
   }
   desk_.setTitle(c, gbk);
 }
 
-void SimWindowSystem::composeText(WindowId c, const std::string& gbk) {
-  setControlText(c, gbk);
-  if (Record* r = find(c); r && r->control) r->selFrom = r->selTo = gbk.size();
+std::string SimWindowSystem::controlTextUtf8(WindowId c) {
+  if (const Record* r = find(c); r && r->control && r->unicode) return *r->unicode;
+  return gbkToUtf8(controlText(c)).value_or(std::string());
+}
+
+void SimWindowSystem::setControlTextUtf8(WindowId c, const std::string& utf8) {
+  Record* r = find(c);
+  if (r == nullptr) return;
+  const std::string gbk = lossyGbk(utf8);
+  if (r->control != nullptr) {
+    r->text = gbk;
+    r->unicode = utf8;
+    r->selFrom = r->selTo = 0;
+  }
+  desk_.setTitle(c, gbk);
+}
+
+void SimWindowSystem::composeText(WindowId c, const std::string& utf8) {
+  setControlTextUtf8(c, utf8);
+  if (Record* r = find(c); r && r->control) r->selFrom = r->selTo = r->text.size();
 }
 
 // CB_SETEDITSEL 0, -1: the whole text selected, so that typing replaces it.

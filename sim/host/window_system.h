@@ -86,11 +86,15 @@ class SimWindowSystem final : public ui::WindowSystem, public ProcessQueue {
   WindowId control(WindowId dialog, int id) override;
   std::string controlText(WindowId control) override;
   void setControlText(WindowId control, const std::string& gbk) override;
+  // A control holds Unicode text; its GBK form is derived as the platform does ("?" for
+  // what GBK lacks).
+  std::string controlTextUtf8(WindowId control) override;
+  void setControlTextUtf8(WindowId control, const std::string& utf8) override;
   int comboIndex(WindowId combo) override;
   void setComboIndex(WindowId combo, int index) override;
   void selectComboText(WindowId combo) override;
   // An input method's composed text in place of the box's text, the caret after it.
-  void composeText(WindowId control, const std::string& gbk);
+  void composeText(WindowId control, const std::string& utf8);
   bool isChecked(WindowId checkBox) override;
   void setChecked(WindowId checkBox, bool checked) override;
 
@@ -126,6 +130,7 @@ class SimWindowSystem final : public ui::WindowSystem, public ProcessQueue {
     // Editable controls: the selection [selFrom, selTo) in bytes of `text`; with nothing
     // selected both are the caret.
     size_t selFrom = 0, selTo = 0;
+    std::optional<std::string> unicode;  // controls: set as UTF-8 and lossy in `text`
     std::vector<std::string> items;
     int comboIndex = -1;
     bool checked = false;          // check boxes

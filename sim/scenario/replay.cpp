@@ -10,10 +10,10 @@ namespace {
 
 constexpr int CbnEditChange = sys::cbn::EditChange;
 
-// The user has typed `gbk` into the search box of the first running copy's bar: the box
+// The user has typed `utf8` into the search box of the first running copy's bar: the box
 // holds that text, and the bar is told its box changed, as an edit control tells its dialog.
 // The box is found through its dialog, not its label, which a scenario window may hold.
-void typeIntoSearchBox(Simulation& sim, const std::string& gbk) {
+void typeIntoSearchBox(Simulation& sim, const std::string& utf8) {
   for (SimProgram* p : sim.programs()) {
     SimWindowSystem& ws = p->windows();
     for (const WindowId w : sim.desktop().windows()) {
@@ -21,9 +21,9 @@ void typeIntoSearchBox(Simulation& sim, const std::string& gbk) {
       if (dialog == nullptr || dialog->templateId() != res::BarDialog) continue;
       const WindowId box = ws.control(w, res::SearchBox);
       if (box == 0) continue;
-      ws.addTask([&ws, w, box, gbk] {
+      ws.addTask([&ws, w, box, utf8] {
         if (!ws.isOurs(box)) return;
-        ws.composeText(box, gbk);
+        ws.composeText(box, utf8);
         if (ui::Window* bar = ws.objectOf(w))
           bar->windowProc(ui::wm::Command, (CbnEditChange << 16) | res::SearchBox, box);
       });
@@ -63,7 +63,7 @@ struct Player {
   void operator()(const step::HookTimeout& s) { d.setHookTimeout(s.ms); }
 
   void operator()(const step::Browser& s) {
-    if (sim.fakeBrowsers().open(BrowserSpec{s.label, s.kind, s.rect, s.address, s.program}) == nullptr)
+    if (sim.fakeBrowsers().open(BrowserSpec{s.label, s.kind, s.rect, s.address, s.program, s.addressText}) == nullptr)
       d.note("browser " + s.label + " not added");
   }
   void operator()(const step::PageText& s) {
@@ -88,6 +88,7 @@ struct Player {
   void operator()(const step::Cwd& s) { sim.setCurrentDirectory(s.directory); }
   void operator()(const step::ProgramDir& s) { sim.setProgramDirectory(s.directory); }
   void operator()(const step::Dpi& s) { sim.setDisplayDpi(s.dpi); }
+  void operator()(const step::CodePage& s) { sim.setAnsiCodePage(s.codePage); }
   void operator()(const step::Clipboard& s) {
     switch (s.kind) {
       case step::Clipboard::Kind::Text:

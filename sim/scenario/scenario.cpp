@@ -3,6 +3,7 @@
 #include <set>
 
 #include "hooklib/protocol.h"
+#include "sim/desktop/gbk.h"
 #include "sim/scenario/display_verbs.h"
 #include "sim/scenario/scenario_clipboard.h"
 #include "sim/scenario/scenario_lexer.h"
@@ -172,7 +173,9 @@ StepAction parseBrowser(const Args& a, ParseContext& ctx) {
     if (t->key == "program") {
       b.program = programFile(a, t->value);
     } else if (t->key == "address") {
-      b.address = gbk(a, t->value, "address");
+      // The box shows every character; the address visited is its GBK form.
+      b.addressText = unicode(a, t->value, "address");
+      b.address = lossyGbk(b.addressText);
     } else {
       if (t->quoted) fail("browser: rect must not be quoted");
       b.rect = parseRect(a, t->value);
@@ -192,7 +195,7 @@ const std::string& browserLabel(const Args& a, const ParseContext& ctx) {
 StepAction parsePageText(const Args& a, ParseContext& ctx) {
   a.expectCount(2, 2);
   a.expectNoKeys();
-  return step::PageText{browserLabel(a, ctx), gbk(a, a.at(1).value, "text")};
+  return step::PageText{browserLabel(a, ctx), unicode(a, a.at(1).value, "text")};
 }
 
 StepAction parseLink(const Args& a, ParseContext& ctx) {
@@ -350,7 +353,7 @@ StepAction parseClick(const Args& a, ParseContext&) {
 StepAction parseSearchBox(const Args& a, ParseContext&) {
   a.expectCount(1, 1);
   a.expectNoKeys();
-  return step::SearchBox{gbk(a, a.at(0).value, "text")};
+  return step::SearchBox{unicode(a, a.at(0).value, "text")};
 }
 
 StepAction parsePost(const Args& a, ParseContext& ctx) {
@@ -386,6 +389,7 @@ constexpr Verb verbs[] = {
     {"hooktimeout", parseHookTimeout}, {"programdir", parseProgramDir},
     {"unassociated", parseUnassociated},
     {"dpi", [](const Args& a, ParseContext&) { return parseDpi(a); }},
+    {"codepage", [](const Args& a, ParseContext&) { return parseCodePage(a); }},
 };
 
 StepAction parseLine(const std::vector<Token>& tokens, ParseContext& ctx) {

@@ -75,10 +75,11 @@ struct Browser {
   Rect rect{0, 0, 1024, 738};
   std::string address = "about:blank";  // GBK bytes
   std::string program;  // empty: the kind's own
+  std::string addressText;  // as given (UTF-8); empty: none given
 };
 struct PageText {
   std::string label;  // the browser's
-  std::string text;   // GBK bytes
+  std::string text;   // UTF-8, any Unicode text
 };
 struct Link {
   std::string label;  // the browser's
@@ -111,9 +112,12 @@ struct ProgramDir {
 struct Dpi {  // the primary display's dots per inch for programs started from now on
   int32_t dpi = 96;
 };
+struct CodePage {  // the system's ANSI code page for programs started from now on
+  uint32_t codePage = 936;
+};
 struct Clipboard {
   enum class Kind { Text, Image, Busy, Formats, Peek } kind = Kind::Text;
-  std::string text;  // GBK bytes
+  std::string text;  // UTF-8, any Unicode text
   std::vector<ClipboardPiece> pieces;  // Formats: in the order given
 };
 struct Tray {
@@ -139,7 +143,7 @@ struct Click {
   int32_t x = 0, y = 0;
 };
 struct SearchBox {  // the user has typed a text into the bar's search box
-  std::string text;  // GBK bytes
+  std::string text;  // UTF-8, any Unicode text
 };
 struct Post {  // another program posts a message to a window
   std::string label;
@@ -156,7 +160,7 @@ using StepAction = std::variant<step::Screen, step::Window, step::Foreground, st
                                 step::Clipboard, step::Tray, step::Menu, step::Answer,
                                 step::Choose, step::Tick, step::Status, step::Click,
                                 step::SearchBox, step::Post, step::EndSession, step::HookTimeout,
-                                step::Dpi>;
+                                step::Dpi, step::CodePage>;
 
 struct Step {
   int line = 0;  // 1-based line of the scenario text

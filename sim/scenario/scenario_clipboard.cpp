@@ -26,10 +26,10 @@ std::optional<std::string> parseClipboardPieces(std::span<const Token> words,
       piece.kind = name == "text" ? Kind::Text : Kind::Html;
       if (piece.kind == Kind::Html) {
         piece.text = t.value;  // the markup stays UTF-8, as the format wants it
-      } else if (auto gbk = utf8ToGbk(t.value)) {
-        piece.text = std::move(*gbk);
+      } else if (isUtf8(t.value)) {
+        piece.text = t.value;
       } else {
-        return "formats: text is not UTF-8 text that GBK can hold";
+        return "formats: text is not UTF-8 text";
       }
     } else if (name == "image" || name == "files") {
       if (!t.key.empty()) return "formats: " + name + " takes no value";
@@ -60,7 +60,7 @@ step::Clipboard parseClipboardLine(const Args& a) {
   const std::string& kind = a.word(0, "content");
   if (kind == "text") {
     if (a.count() != 2) fail("clipboard: text needs its \"TEXT\"");
-    c.text = gbk(a, a.at(1).value, "text");
+    c.text = unicode(a, a.at(1).value, "text");
     return c;
   }
   if (a.count() != 1) fail("clipboard: only text takes a text");

@@ -10,6 +10,11 @@ std::string gbk(const Args& a, const std::string& utf8, const char* what) {
   return *bytes;
 }
 
+std::string unicode(const Args& a, const std::string& utf8, const char* what) {
+  if (!isUtf8(utf8)) fail(std::string(a.verb()) + ": " + what + " is not UTF-8 text");
+  return utf8;
+}
+
 MouseButton button(const Args& a, size_t i) {
   const std::string& w = a.word(i, "button");
   if (w == "left") return MouseButton::Left;

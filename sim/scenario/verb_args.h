@@ -105,6 +105,8 @@ constexpr int64_t CoordMax = 32767;
 
 // The UTF-8 text of a word as GBK bytes.
 std::string gbk(const Args& a, const std::string& utf8, const char* what);
+// The word as it is, when it is UTF-8 text (any Unicode characters).
+std::string unicode(const Args& a, const std::string& utf8, const char* what);
 MouseButton button(const Args& a, size_t i);            // left, right or middle
 Rect parseRect(const Args& a, const std::string& text);  // L,T,R,B
 

@@ -242,12 +242,12 @@ TEST_F(KeepingTheClipboard, KeepsNothingWhileAnotherProgramHoldsTheClipboardThro
 // ---- putting it back
 
 TEST_F(KeepingTheClipboard, PutsEveryFormatBackByteForByteAfterACapture) {
-  clip.putFormats({{Piece::Kind::Text, gbk("我的 文字")}, {Piece::Kind::Html, "<p>我的</p>"},
+  clip.putFormats({{Piece::Kind::Text, "我的 文字"}, {Piece::Kind::Html, "<p>我的</p>"},
                    {Piece::Kind::Image, ""}, {Piece::Kind::Files, ""}});
   const Snapshot before = snapshot();
   const std::optional<KeptClipboard> kept = keeper.keep();
   ASSERT_TRUE(kept.has_value());
-  const uint32_t afterCopy = capture(gbk("选中"));
+  const uint32_t afterCopy = capture("选中");
   ASSERT_NE(snapshot(), before);
 
   sim.desktop().clearTrace();

@@ -29,13 +29,13 @@ class SimClipboardFormats : public ::testing::Test {
 };
 
 TEST_F(SimClipboardFormats, TextIsUnicodeWithTheAnsiTextAndLocaleDerived) {
-  clip.putText(*utf8ToGbk("词a"));
+  clip.putText("词a");
   ASSERT_TRUE(clip.open(1));
   EXPECT_THAT(clip.formats(), ElementsAre(cf::UnicodeText, cf::Locale, cf::Text, cf::OemText));
   EXPECT_EQ(clip.data(cf::UnicodeText), std::string("\xCD\x8B" "a\0\0\0", 6));
   EXPECT_EQ(clip.data(cf::Text), "\xB4\xCA" "a" + std::string(1, '\0'));
   EXPECT_EQ(clip.data(cf::Locale), std::string("\x04\x08\0\0", 4));
-  EXPECT_EQ(clip.text(SIZE_MAX), "\xB4\xCA" "a");
+  EXPECT_EQ(clip.textBytes(), "\xB4\xCA" "a");
   clip.close();
 }
 
@@ -43,10 +43,38 @@ TEST_F(SimClipboardFormats, UnicodeTextPutBackGivesTheAnsiTextAgain) {
   ASSERT_TRUE(clip.open(1));
   clip.empty();
   clip.setData(cf::UnicodeText, std::string("\xCD\x8B" "a\0\0\0", 6));
-  EXPECT_EQ(clip.text(SIZE_MAX), "\xB4\xCA" "a");
+  EXPECT_EQ(clip.textBytes(), "\xB4\xCA" "a");
   // A character the ANSI code page lacks comes out as "?", as the platform's conversion does.
   clip.setData(cf::UnicodeText, std::string("\x3D\xD8\x00\xDE" "b\0\0\0", 8));
-  EXPECT_EQ(clip.text(SIZE_MAX), "?b");
+  EXPECT_EQ(clip.textBytes(), "?b");
+  clip.close();
+}
+
+// The system derives the ANSI text in its own code page: the program, which reads the
+// Unicode text, sees the same under each.
+TEST_F(SimClipboardFormats, TheAnsiTextIsDerivedInTheSystemsCodePage) {
+  const struct {
+    uint32_t codePage;
+    std::string ansi;
+  } cases[] = {
+      {936, "\xD6\xD0?\xA8\xA6"},          // 中, 한 lacking, é
+      {1252, "??\xE9"},
+      {65001, "中한é"},
+  };
+  for (const auto& c : cases) {
+    clip.setAnsiCodePage(c.codePage);
+    clip.putText("中한é");
+    EXPECT_EQ(clip.textBytes(), c.ansi) << c.codePage;
+    ASSERT_TRUE(clip.open(1));
+    EXPECT_EQ(clip.unicodeText(64), u"中한é") << c.codePage;
+    clip.close();
+  }
+  // And the other way round: an ANSI text a program sets is read in the code page.
+  clip.setAnsiCodePage(1252);
+  ASSERT_TRUE(clip.open(1));
+  clip.empty();
+  clip.setData(cf::Text, std::string("\xE9\0", 2));
+  EXPECT_EQ(clip.unicodeText(64), u"é");
   clip.close();
 }
 
@@ -68,7 +96,7 @@ TEST_F(SimClipboardFormats, EveryChangeMovesTheSequenceNumberOn) {
   EXPECT_TRUE(moved());
   clip.setData(cf::Dib, "bits");
   EXPECT_TRUE(moved());
-  (void)clip.text(SIZE_MAX);
+  (void)clip.unicodeText(SIZE_MAX);
   (void)clip.data(cf::Dib);
   EXPECT_FALSE(moved()) << "reading changes nothing";
   clip.close();
@@ -95,7 +123,7 @@ TEST_F(SimClipboardFormats, TheFormatsWorkOnlyWhileTheClipboardIsOpen) {
 }
 
 TEST_F(SimClipboardFormats, ABrowsersCopyIsTextAndHtmlWithItsOffsets) {
-  ASSERT_TRUE(clip.tryPutCopy(*utf8ToGbk("a<词>")));
+  ASSERT_TRUE(clip.tryPutCopy("a<词>"));
   ASSERT_TRUE(clip.open(1));
   const std::string html = *clip.data(clip.registerFormat("HTML Format"));
   clip.close();

@@ -26,7 +26,7 @@ class IconvAnsiTest : public ::testing::TestWithParam<AnsiCase> {};
 
 TEST_P(IconvAnsiTest, DecodesGbk) {
   IconvCodePage codePage;
-  EXPECT_EQ(codePage.ansiToUtf16(GetParam().ansi), GetParam().wide);
+  EXPECT_EQ(codePage.gbkToUtf16(GetParam().ansi), GetParam().wide);
 }
 
 INSTANTIATE_TEST_SUITE_P(

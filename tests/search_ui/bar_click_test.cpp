@@ -147,7 +147,7 @@ class AddressBoxCopy : public BarClick {
     copyHook = sim.desktop().installInputHook(HookKind::Keyboard, [this](const Input& in) {
       if (in.vk == 'C' && !in.up && sim.desktop().keyDown(17) && sim.desktop().foreground() == chrome &&
           address)
-        sim.clipboard().putText(*address);
+        sim.clipboard().putText(*sim::gbkToUtf8(*address));
       return Verdict::Pass;
     });
   }

@@ -65,6 +65,8 @@ class InvalidationLog final : public ui::WindowSystem {
   ui::WindowId control(ui::WindowId d, int id) override { return inner_.control(d, id); }
   std::string controlText(ui::WindowId c) override { return inner_.controlText(c); }
   void setControlText(ui::WindowId c, const std::string& gbk) override { inner_.setControlText(c, gbk); }
+  std::string controlTextUtf8(ui::WindowId c) override { return inner_.controlTextUtf8(c); }
+  void setControlTextUtf8(ui::WindowId c, const std::string& utf8) override { inner_.setControlTextUtf8(c, utf8); }
   int comboIndex(ui::WindowId c) override { return inner_.comboIndex(c); }
   void setComboIndex(ui::WindowId c, int i) override { inner_.setComboIndex(c, i); }
   void selectComboText(ui::WindowId c) override { inner_.selectComboText(c); }

@@ -11,21 +11,22 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-TEST(SearchBoxVerb, TakesOneTextThatGbkCanHold) {
+TEST(SearchBoxVerb, TakesOneUnicodeText) {
   struct Case {
     const char* line;
-    const char* text;   // GBK bytes of the step, when the line is taken
+    const char* text;   // UTF-8 text of the step, when the line is taken
     const char* error;  // else the start of the message
   };
   const Case cases[] = {
-      {"searchbox \"中文 搜索\"", "\xD6\xD0\xCE\xC4 \xCB\xD1\xCB\xF7", nullptr},
+      {"searchbox \"中文 搜索\"", "中文 搜索", nullptr},
+      {"searchbox \"한글 😀\"", "한글 😀", nullptr},
       {"searchbox abc", "abc", nullptr},
       {"searchbox \"\"", "", nullptr},
       {"searchbox \"say \\\"hi\\\"\"", "say \"hi\"", nullptr},
       {"searchbox", nullptr, "searchbox: expected 1 arguments, got 0"},
       {"searchbox a b", nullptr, "searchbox: expected 1 arguments, got 2"},
       {"searchbox text=a", nullptr, "searchbox:"},
-      {"searchbox \"\xF0\x9F\x98\x80\"", nullptr, "searchbox: text is not UTF-8 text that GBK can hold"},
+      {"searchbox \"\xFF\"", nullptr, "searchbox: text is not UTF-8 text"},
   };
   for (const Case& c : cases) {
     const Scenario s = parseScenario(c.line);

@@ -110,14 +110,14 @@ TEST_F(Clipboard, GivesTextOnlyWhileOpenAndOnlyTextAsText) {
   EXPECT_FALSE(c.hasText());
   c.putText("hello\0rest");
   EXPECT_TRUE(c.hasText());
-  EXPECT_EQ(c.text(64), std::nullopt) << "not open";
+  EXPECT_EQ(c.unicodeText(64), std::nullopt) << "not open";
   ASSERT_TRUE(c.open(0x100010));
-  EXPECT_EQ(c.text(64), "hello");
+  EXPECT_EQ(c.unicodeText(64), u"hello");
   c.close();
   c.putImage();
   EXPECT_FALSE(c.hasText());
   ASSERT_TRUE(c.open(0x100010));
-  EXPECT_EQ(c.text(64), std::nullopt);
+  EXPECT_EQ(c.unicodeText(64), std::nullopt);
   EXPECT_TRUE(c.empty());
   c.close();
   EXPECT_FALSE(c.empty()) << "emptying needs it open";
@@ -129,18 +129,18 @@ TEST_F(Clipboard, ReadsNoFurtherThanAsked) {
   SimClipboard c(record);
   c.putText(std::string("abcdef\0gh", 9));
   ASSERT_TRUE(c.open(0x100010));
-  EXPECT_EQ(c.text(3), "abc");
-  EXPECT_EQ(c.text(6), "abcdef");
-  EXPECT_EQ(c.text(9), "abcdef") << "the zero still ends the text";
-  EXPECT_EQ(c.text(0), "");
-  EXPECT_EQ(c.textBytes().size(), 9u) << "reading takes nothing away";
+  EXPECT_EQ(c.unicodeText(3), u"abc");
+  EXPECT_EQ(c.unicodeText(6), u"abcdef");
+  EXPECT_EQ(c.unicodeText(9), u"abcdef") << "the zero still ends the text";
+  EXPECT_EQ(c.unicodeText(0), u"");
+  EXPECT_EQ(c.store().dataSize(ui::clipformat::UnicodeText), 20u) << "reading takes nothing away";
   EXPECT_THAT(trace, ElementsAre("clipboard read \"abc\"", "clipboard read \"abcdef\"",
                                  "clipboard read \"abcdef\"", "clipboard read \"\""));
 }
 
 TEST_F(Clipboard, CannotBeOpenedWhileAnotherProgramHoldsIt) {
   SimClipboard c(record);
-  c.putText(*utf8ToGbk("文字"));
+  c.putText("文字");
   c.setBusy(true);
   EXPECT_FALSE(c.open(0x100010));
   EXPECT_TRUE(c.hasText()) << "what it holds can still be asked about";
@@ -150,7 +150,7 @@ TEST_F(Clipboard, CannotBeOpenedWhileAnotherProgramHoldsIt) {
   EXPECT_FALSE(c.open(0x100020));
   c.close();
   EXPECT_TRUE(c.open(0x100020));
-  EXPECT_EQ(c.text(64), *utf8ToGbk("文字"));
+  EXPECT_EQ(c.unicodeText(64), u"文字");
   EXPECT_THAT(trace, ElementsAre("clipboard read \"文字\""));
 }
 

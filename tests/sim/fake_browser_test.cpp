@@ -28,12 +28,12 @@ constexpr uint32_t PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, R
 constexpr int32_t Row = 300;  // a row of the page (y 60 and below)
 
 // "hello 大世界 world": one character per 10 px from x = 0, so 大世界 lies at 60..89.
-const std::string PageText = "hello " + *utf8ToGbk("大世界") + " world";
+const std::string PageText = "hello 大世界 world";  // a browser's text is Unicode
 const std::string Start = "http://a.cn/";
 
 std::string gbk(const char* utf8) { return *utf8ToGbk(utf8); }
 // GBK text as the trace quotes it (no quote or backslash inside).
-std::string quoteOf(const std::string& gbkText) { return "\"" + *gbkToUtf8(gbkText) + "\""; }
+std::string quoteOf(const std::string& utf8) { return "\"" + utf8 + "\""; }
 
 class BrowserUser : public ::testing::Test {
  protected:
@@ -130,7 +130,7 @@ TEST_P(DragSelection, SelectsFromTheCharacterUnderThePressToTheOneUnderTheReleas
 INSTANTIATE_TEST_SUITE_P(
     Cases, DragSelection,
     ::testing::Values(DragCase{"Rightwards", 15, 45, "ello"}, DragCase{"Leftwards", 45, 15, "ello"},
-                      DragCase{"OverChineseCharacters", 61, 88, gbk("大世界")},
+                      DragCase{"OverChineseCharacters", 61, 88, std::string("大世界")},
                       DragCase{"WithinOneCharacter", 12, 18, "e"},
                       DragCase{"PastTheEndOfTheText", 141, 600, "d"},
                       DragCase{"WhollyBeyondTheText", 200, 300, ""}),
@@ -179,8 +179,8 @@ TEST_P(DoubleClick, IsASecondPressWithinTheTimeAndDistanceOfTheFirst) {
                                          std::to_string(Row - 60 + c.dy),
                                      "b.page 514 " + std::to_string(72 + c.dx) + " " + std::to_string(Row - 60 + c.dy)));
   if (c.doubleClick) {
-    EXPECT_THAT(lines(), ElementsAre("select " + quoteOf(gbk("大世界"))));
-    EXPECT_EQ(b->selection(), gbk("大世界")) << "the release that ends a double click keeps the word";
+    EXPECT_THAT(lines(), ElementsAre("select " + quoteOf(std::string("大世界"))));
+    EXPECT_EQ(b->selection(), std::string("大世界")) << "the release that ends a double click keeps the word";
   } else {
     EXPECT_THAT(lines(), IsEmpty());
     EXPECT_EQ(b->selection(), "");
@@ -224,7 +224,7 @@ TEST_F(BrowserUser, ADragAfterADoubleClickKeepsTheWord) {
   click(72);
   press(72, Row);
   release(140, Row);
-  EXPECT_THAT(lines(), ElementsAre("select " + quoteOf(gbk("大世界"))));
+  EXPECT_THAT(lines(), ElementsAre("select " + quoteOf(std::string("大世界"))));
 }
 
 // ---- what the message hook sees
@@ -301,7 +301,7 @@ TEST_F(BrowserUser, OnlyAClickOnTheLinksColumnsFollowsIt) {
   click(100);
   drag(61, 88);
   sim.wait(200);
-  EXPECT_THAT(lines(), ElementsAre("select " + quoteOf(gbk("大世界"))));
+  EXPECT_THAT(lines(), ElementsAre("select " + quoteOf(std::string("大世界"))));
   click(89);
   sim.wait(100);
   EXPECT_THAT(lines().back(), "go \"http://c.cn/\"");
@@ -363,7 +363,7 @@ TEST(FakeBrowserClock, ALinksNavigationTakesItsPlaceAmongTheProgramsTimers) {
 TEST_F(BrowserUser, CtrlCCopiesTheSelectionToTheClipboard) {
   drag(61, 88);
   chord({Ctrl, 'C'});
-  EXPECT_THAT(lines(), ElementsAre("select " + quoteOf(gbk("大世界")), "copy " + quoteOf(gbk("大世界"))));
+  EXPECT_THAT(lines(), ElementsAre("select " + quoteOf(std::string("大世界")), "copy " + quoteOf(std::string("大世界"))));
   EXPECT_EQ(sim.clipboard().content(), SimClipboard::Content::Text);
   EXPECT_EQ(sim.clipboard().textBytes(), gbk("大世界"));
 }

@@ -20,7 +20,7 @@ TEST(ClipboardFormatsVerb, TakesAnySubsetInTheOrderWritten) {
   const Good cases[] = {
       {"clipboard formats image", {{Kind::Image, ""}}},
       {"clipboard formats text=\"词 a\" html=\"<b>词</b>\" image files",
-       {{Kind::Text, "\xB4\xCA a"}, {Kind::Html, "<b>\xE8\xAF\x8D</b>"}, {Kind::Image, ""}, {Kind::Files, ""}}},
+       {{Kind::Text, "\xE8\xAF\x8D a"}, {Kind::Html, "<b>\xE8\xAF\x8D</b>"}, {Kind::Image, ""}, {Kind::Files, ""}}},
       // Plain words before and between key=value words.
       {"clipboard formats files text=x image html=\"\"",
        {{Kind::Files, ""}, {Kind::Text, "x"}, {Kind::Image, ""}, {Kind::Html, ""}}},
@@ -60,7 +60,7 @@ TEST(ClipboardFormatsVerb, RefusesWhatNoProgramCouldPutThere) {
       {"clipboard formats text=a text=b", "given twice"},
       {"clipboard formats sound", "expected text=, html=, image or files, got 'sound'"},
       {"clipboard formats \"image\"", "must not be quoted"},
-      {"clipboard formats text=\"\xF0\x9F\x98\x80\"", "GBK"},
+      {"clipboard formats text=\"\xFF\"", "not UTF-8"},
       {"clipboard peek now", "only text takes a text"},
       {"clipboard peek x=1", "unexpected x="},
       {"clipboard image files", "only text takes a text"},

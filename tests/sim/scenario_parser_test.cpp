@@ -182,11 +182,13 @@ TEST(ScenarioParser, ReadsTheTrayProgramsVerbs) {
   EXPECT_EQ(only<step::Registry>("registry HKCU K n binary \"\"").text, "");
   EXPECT_EQ(only<step::Deny>("deny HKLM").hive, Hive::LocalMachine);
   EXPECT_EQ(only<step::Unassociated>("unassociated .TXT").type, ".TXT");
+  EXPECT_EQ(only<step::CodePage>("codepage 1252").codePage, 1252u);
+  EXPECT_EQ(only<step::CodePage>("codepage 65001").codePage, 65001u);
   EXPECT_EQ(only<step::Cwd>("cwd \"../my data\"").directory, "../my data");
   EXPECT_EQ(only<step::ProgramDir>("programdir \"../my program\"").directory, "../my program");
   const auto clip = only<step::Clipboard>("clipboard text \"词\"");
   EXPECT_EQ(clip.kind, step::Clipboard::Kind::Text);
-  EXPECT_EQ(clip.text, "\xB4\xCA");
+  EXPECT_EQ(clip.text, "词");
   EXPECT_EQ(only<step::Clipboard>("clipboard image").kind, step::Clipboard::Kind::Image);
   EXPECT_EQ(only<step::Clipboard>("clipboard busy").kind, step::Clipboard::Kind::Busy);
   EXPECT_FALSE(only<step::Tray>("tray left").right);
@@ -231,6 +233,9 @@ TEST(ScenarioParser, RefusesMalformedProgramVerbs) {
       {"registry HKCU K n dword", "expected 5 arguments"},
       {"registry HKCU \"\xF0\x9F\x98\x80\" n dword 1", "GBK"},
       {"deny HKU", "HKCU or HKLM"},
+      {"codepage 9999", "no code page 9999"},
+      {"codepage 0", "out of range"},
+      {"codepage", "expected 1 arguments"},
       {"unassociated txt", "a file type such as .txt"},
       {"unassociated .", "a file type such as .txt"},
       {"unassociated .tar.gz", "a file type such as .txt"},
@@ -284,7 +289,7 @@ TEST(ScenarioParser, ReadsFakeBrowsersWithTheirTextAndLinks) {
   EXPECT_EQ(std::get<step::Browser>(s.steps[2].action).address, "plain");
   const auto& text = std::get<step::PageText>(s.steps[3].action);
   EXPECT_EQ(text.label, "b");
-  EXPECT_EQ(text.text, "\xC4\xE3\xBA\xC3 world");
+  EXPECT_EQ(text.text, "你好 world");
   const auto& link = std::get<step::Link>(s.steps[4].action);
   EXPECT_EQ(link.label, "ie");
   EXPECT_EQ(link.fromX, -5);
@@ -310,7 +315,7 @@ TEST(ScenarioParser, NamesTheLineOfEveryMalformedBrowserLine) {
       {"browser b chromium program=C:\\x\\msedge.exe", 1, "program= takes a file name"},
       {"browser b firefox program=", 1, "program= takes a file name"},
       {"window w W\nwindow k K parent=w program=k.exe", 2, "program= is for a top-level window"},
-      {"browser b chrome address=\"\xF0\x9F\x98\x80\"", 1, "GBK"},
+      {"browser b chrome address=\"\xFF\"", 1, "not UTF-8"},
       {"browser b maxthon\nforeground b.address", 2, "no window labelled"},
       {"pagetext nobody \"x\"", 1, "no browser labelled 'nobody'"},
       {"window w X\npagetext w \"x\"", 2, "no browser labelled 'w'"},

@@ -392,7 +392,7 @@ TEST_F(Dialogs, TheirEditBoxTypesAtTheCaretAndReplacesTheSelection) {
   const WindowId box = ws().control(dialog(), 1001);
   for (const Case& c : cases) {
     const std::string text = *utf8ToGbk(c.text);
-    if (c.composed) ws().composeText(box, text);
+    if (c.composed) ws().composeText(box, c.text);
     else ws().setControlText(box, text);
     if (c.selectAll) ws().selectComboText(box);
     for (const uint32_t vk : c.keys) {
