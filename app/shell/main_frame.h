@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop/accessible_address.h"
+#include "app/desktop/address_focus.h"
 #include "app/desktop/browser_identification.h"
+#include "app/desktop/program_cache.h"
 #include "app/desktop/cursor_prompt.h"
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
@@ -126,6 +129,12 @@ class CMainFrame : public ui::FrameWindow,
   void onCornerEvent(std::intptr_t sub);
   // Built once the popups exist; gone before they go.
   void buildGestures();
+  // Address boxes that no window holds (app/shell/main_frame_address_focus.cpp): the focus
+  // entering one takes the road of a click in an address window, leaving it for the page
+  // ends the address-box text mode.
+  void watchDrawnAddressBoxes();
+  bool watchesFocusIn(ui::WindowId topLevel) const;
+  void onDrawnAddressFocus(ui::WindowId browser, desktop::FocusPlace place);
 
   void EndFrame();
   void ShowTrayMenu();
@@ -143,7 +152,12 @@ class CMainFrame : public ui::FrameWindow,
   ui::Platform& platform_;
   ProcessState& state_;
   CursorPrompt cursorPrompt_;
+  // Program files, looked up once per process as the events ask, never inside a hook.
+  desktop::ProgramCache programs_;
   SupportedBrowsers browsers_;
+  desktop::AccessibleAddressReader drawnBoxes_;
+  desktop::AddressFocusWatcher drawnBoxFocusWatcher_;
+  ui::WindowId drawnBoxFocus_ = 0;  // the browser whose drawn address box has the focus
   bool ended_ = false;
   HookWatchdog watchdog_;
   std::unique_ptr<Gestures> gestures_;

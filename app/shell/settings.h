@@ -1,4 +1,4 @@
-// The settings record: 26 signed 32-bit values, each named after its registry value.
+// The settings record: 27 signed 32-bit values, each named after its registry value.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,7 @@ struct Settings {
   int32_t Option_SearchurlBar_Sogou = 0;
   int32_t Option_SearchurlBar_Maxthon = 0;
   int32_t Option_SearchurlBar_Liebao = 0;
+  int32_t Option_SearchurlBar_Firefox = 0;
 };
 
 }  // namespace pointseek

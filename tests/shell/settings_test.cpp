@@ -28,7 +28,7 @@ const std::pair<const char*, int> SavedDefaults[] = {
     {"Option_EnterSearch", 1},               {"Option_SearchurlBar_360", 1},
     {"Option_SearchurlBar_Chrome", 1},       {"Option_SearchurlBar_IE", 1},
     {"Option_SearchurlBar_Liebao", 1},       {"Option_SearchurlBar_Maxthon", 1},
-    {"Option_SearchurlBar_Sogou", 1},
+    {"Option_SearchurlBar_Sogou", 1},        {"Option_SearchurlBar_Firefox", 1},
 };
 
 std::vector<std::string> savedLines(std::initializer_list<std::pair<const char*, int>> changed = {}) {
@@ -41,7 +41,7 @@ std::vector<std::string> savedLines(std::initializer_list<std::pair<const char*,
   return out;
 }
 
-TEST_F(SavedSettings, WritesTheTwentyOneValuesInOrderAtExit) {
+TEST_F(SavedSettings, WritesTheTwentyTwoValuesInOrderAtExit) {
   play("start\nwait 1000\n");
   EXPECT_THAT(lines("registry set"), IsEmpty());
   exitThroughTrayMenu();
