@@ -16,7 +16,7 @@ using SavedSettings = TrayProgram;
 const std::string SettingsKeyShown = "\"HKCU\\\\Software\\\\Larkspur\\\\PointSeekVer3.20\"";
 const std::string RunKeyShown = "\"HKLM\\\\SOFTWARE\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Run\"";
 
-// The 21 values written at exit, in order, with their defaults.
+// The 22 values written at exit, in order, with their defaults.
 const std::pair<const char*, int> SavedDefaults[] = {
     {"Option_StartButton_TopBottom", 0},     {"Option_StartWinDelayTime", 100},
     {"Option_UrlSite", 0},                   {"Option_SearchButtonTip", 0},
