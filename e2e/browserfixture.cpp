@@ -522,6 +522,7 @@ int main(int argc, char** argv) {
   g_page = CreateWindowExW(0, PageClass, L"", WS_CHILD | WS_VISIBLE, 0, pageTop, client.right,
                            client.bottom - pageTop, g_main, nullptr, instance, nullptr);
   if (g_page == nullptr) return 1;
+  if (g_modern) pointseek::e2e::modern::setPageWindow(g_page);
   measureText();
 
   ShowWindow(g_main, SW_SHOWNORMAL);

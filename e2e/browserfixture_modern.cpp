@@ -2,6 +2,8 @@
 
 #include <oleacc.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "fixture_log.h"
@@ -10,9 +12,11 @@ namespace pointseek::e2e::modern {
 namespace {
 
 HWND g_main = nullptr;
+HWND g_pageWindow = nullptr;
 RECT g_box{};
 std::wstring g_address;
 bool g_boxFocused = false;
+bool g_boxAllSelected = false;  // the release of a click in the box selects all of it
 
 class Element;
 std::vector<Element*> g_elements;  // child id k is g_elements[k]; 0 is the client
@@ -86,6 +90,7 @@ class Element final : public IAccessible {
     if (!self(child)) return E_INVALIDARG;
     if (kind_ == Kind::Plain) return role_ == ROLE_SYSTEM_TEXT ? (*out = bstr(L"page field"), S_OK) : S_FALSE;
     *out = bstr(g_address);  // the box's text; the document's value is the page's address
+    if (kind_ == Kind::Address) logText("accvalue address");
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* out) override {
@@ -149,6 +154,74 @@ void focus(bool box) {
   InvalidateRect(g_main, &g_box, TRUE);
 }
 
+std::string utf8Of(const std::wstring& w) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+void logBox(const char* what) { logLine("%s %s", what, utf8Of(g_address).c_str()); }
+
+void boxChanged() {
+  g_boxAllSelected = false;
+  InvalidateRect(g_main, &g_box, TRUE);
+}
+
+void copyBox() {
+  if (!OpenClipboard(g_main)) return logText("addressbox copy failed");
+  EmptyClipboard();
+  const size_t bytes = (g_address.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    std::memcpy(GlobalLock(block), g_address.c_str(), bytes);
+    GlobalUnlock(block);
+    SetClipboardData(CF_UNICODETEXT, block);
+  }
+  CloseClipboard();
+  logBox("addressbox copy");
+}
+
+void pasteIntoBox() {
+  if (!OpenClipboard(g_main)) return logText("addressbox paste failed");
+  std::wstring text;
+  if (HANDLE block = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(block))) text = chars;
+    GlobalUnlock(block);
+  }
+  CloseClipboard();
+  g_address = g_boxAllSelected ? text : g_address + text;
+  boxChanged();
+  logBox("addressbox paste");
+}
+
+// Enter: the browser goes to the box's text, and its page takes the focus.
+void navigateToBox() {
+  SetWindowTextW(g_main, (g_address + L" - Google Chrome").c_str());
+  logBox("navigate");
+  focus(false);
+  if (g_pageWindow != nullptr) SetFocus(g_pageWindow);
+}
+
+// Keys while the box has the focus, which the main window holds then.
+bool boxKey(UINT message, WPARAM wParam) {
+  const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  if (message == WM_KEYDOWN) {
+    if (wParam == VK_RETURN) navigateToBox();
+    else if (ctrl && wParam == 'A') {
+      g_boxAllSelected = true;
+      logText("addressbox selectall");
+    } else if (ctrl && wParam == 'C') copyBox();
+    else if (ctrl && wParam == 'V') pasteIntoBox();
+    else return false;
+    return true;
+  }
+  // WM_CHAR: what the keys type; the keys taken above type nothing.
+  if (wParam < 0x20 || ctrl) return true;
+  g_address = (g_boxAllSelected ? std::wstring() : g_address) + static_cast<wchar_t>(wParam);
+  boxChanged();
+  return true;
+}
+
 void paintBox(HWND window) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window, &ps);
@@ -195,9 +268,27 @@ bool mainMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
       const POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
       if (!PtInRect(&g_box, p)) return false;
       focus(true);
+      SetFocus(window);  // the box's keys come to the main window
       result = 0;
       return true;
     }
+    case WM_LBUTTONUP: {
+      const POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      if (!g_boxFocused || !PtInRect(&g_box, p)) return false;
+      g_boxAllSelected = true;
+      logText("addressbox selectall");
+      result = 0;
+      return true;
+    }
+    case WM_SETFOCUS:
+      if (!g_boxFocused) return false;  // the page's child takes it
+      result = 0;
+      return true;
+    case WM_KEYDOWN:
+    case WM_CHAR:
+      if (!g_boxFocused) return false;
+      result = 0;
+      return boxKey(message, wParam);
     case WM_PAINT:
       paintBox(window);
       result = 0;
@@ -207,6 +298,8 @@ bool mainMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 }
 
 void pagePressed() { focus(false); }
+
+void setPageWindow(HWND page) { g_pageWindow = page; }
 
 RECT boxOnScreen() {
   RECT r = g_box;

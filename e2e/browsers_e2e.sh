@@ -8,6 +8,16 @@
 #     the fixture lists first), and measures a reading, cold and with the box kept;
 #   - hears the focus event when the address box is clicked with real X input (xdotool),
 #     told as the address box, and a click in the page told as the page.
+# Then with PointSeek.exe running (the recorder as the http and https handler, a taskbar):
+#   - in chrome.exe and msedge.exe a click in the address box shows the bar, and typing and
+#     Enter there open the current engine's search for the typed word, not the browser's
+#     own navigation;
+#   - a click in chrome.exe's page has the page-click watch read the address through
+#     accessibility, at the click and again when its timer fires; in Code.exe it reads
+#     nothing;
+#   - in Code.exe a left selection copies nothing and shows no bar, so the clipboard keeps
+#     the text copied before (pasted into chrome.exe's box to see it); smart browsing's right
+#     and middle clicks send it no key, where in chrome.exe the right click goes back.
 # The measured figures go to OUTPUT_DIR/figures.txt and the test's output.
 #
 #   browsers_e2e.sh MINGW_BUILD_DIR OUTPUT_DIR
@@ -20,11 +30,16 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e/wine_session.sh
 . "$HERE/wine_session.sh"
-session_open 1400 browserfixture.exe accessprobe.exe -- "$@"
+session_open 1400 browserfixture.exe accessprobe.exe PointSeek.exe PointSeekHook.dll windowprobe.exe \
+  urlrecorder.exe taskbarfixture.exe -- "$@"
+# shellcheck source=e2e/tray_session.sh
+. "$HERE/tray_session.sh"
 
 APP="$SESSION_RUN/app"
 mkdir -p "$APP"
-cp "$BUILD/accessprobe.exe" "$APP/"
+cp "$BUILD/accessprobe.exe" "$BUILD/PointSeek.exe" "$BUILD/PointSeekHook.dll" "$BUILD/windowprobe.exe" \
+  "$BUILD/urlrecorder.exe" "$BUILD/taskbarfixture.exe" "$APP/"
+[ -d "$DATA" ] && cp -r "$DATA/." "$APP/"
 for program in chrome.exe msedge.exe Code.exe; do cp "$BUILD/browserfixture.exe" "$APP/$program"; done
 rm -f "$OUT"/*.log "$OUT"/*.out "$OUT/figures.txt"
 
@@ -109,6 +124,10 @@ if grep -qx "focus elsewhere" "$WATCH_LOG"; then
   fail "a focus event was told as elsewhere:"
   sed 's/^/    /' "$WATCH_LOG"
 fi
+
+wait "$WATCH_PID" 2>/dev/null
+# shellcheck source=e2e/browsers_tray_e2e.sh
+. "$HERE/browsers_tray_e2e.sh"
 
 {
   echo "address reading over $READINGS readings, median and max in ms (cold: then how many ran out of the budget):"

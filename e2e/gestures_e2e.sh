@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end check of the gestures under Wine, with real X input from xdotool: a fixture
-# browser (browserfixture.exe: Chrome's window classes, a page with a line of text, an
-# address box) is driven while the real PointSeek.exe runs, and a recorder registered as
+# browser (browserfixture.exe run as chrome.exe: Chrome's window classes, a page with a line
+# of text, an address box) is driven while the real PointSeek.exe runs, and a recorder registered as
 # the http and https handler (urlrecorder.exe) logs every address the shell is asked to
 # open. First the fixtures are checked on their own; then, with a taskbar fixture in place
 # and the start-up freeze over:
@@ -35,10 +35,10 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/wine_session.sh"
 session_open 1000 PointSeek.exe PointSeekHook.dll windowprobe.exe browserfixture.exe \
   urlrecorder.exe taskbarfixture.exe -- "$@"
+# shellcheck source=e2e/tray_session.sh
+. "$HERE/tray_session.sh"
 
 BROWSER_LOG="$OUT/browser.log"
-URL_LOG="$OUT/urls.log"
-TASKBAR_LOG="$OUT/taskbar.log"
 PICTURES="bar_mode1.png bar_mode2.png bar_mode3.png bar_mode4.png corner_navigation.png"
 for f in $PICTURES corner_navigation_failed.png; do rm -f "$OUT/$f"; done
 rm -f "$OUT"/*.out "$BROWSER_LOG" "$URL_LOG" "$TASKBAR_LOG"
@@ -48,9 +48,10 @@ mkdir -p "$APP"
 cp "$BUILD/PointSeek.exe" "$BUILD/PointSeekHook.dll" "$BUILD/windowprobe.exe" \
   "$BUILD/browserfixture.exe" "$BUILD/urlrecorder.exe" "$BUILD/taskbarfixture.exe" "$APP/"
 [ -d "$DATA" ] && cp -r "$DATA/." "$APP/"
+# As Chrome: a Chromium window counts as a browser only when its program is a known one.
+cp "$APP/browserfixture.exe" "$APP/chrome.exe"
 
-SCREEN_W=1024 SCREEN_H=768
-TASKBAR_H=30
+SCREEN_W=1024
 TOP_STRIP=28
 CORNER_BAR_H=50
 
@@ -72,44 +73,7 @@ search_url() {
   printf '%s' "${SEARCH_URLS[$1]}"
 }
 
-# --- the recorder as the http and https handler --------------------------------------------
-HANDLER="\"$(winpath "$APP/urlrecorder.exe")\" --log \"$(winpath "$URL_LOG")\" \"%1\""
-for scheme in http https; do
-  wine reg add "HKCR\\$scheme\\shell\\open\\command" /ve /d "$HANDLER" /f >/dev/null 2>&1 ||
-    { echo "FAIL: could not register the recorder for $scheme"; exit 1; }
-  got=$(wine reg query "HKCR\\$scheme\\shell\\open\\command" /ve 2>/dev/null | tr -d '\r' |
-    awk '$0 ~ /REG_SZ/ { sub(/^.*REG_SZ[ \t]+/, ""); print }')
-  [ "$got" = "$HANDLER" ] ||
-    { echo "FAIL: the $scheme handler reads '$got', not '$HANDLER'"; exit 1; }
-done
-
-url_lines() { [ -f "$URL_LOG" ] && wc -l <"$URL_LOG" || echo 0; }
-urls_after() { [ -f "$URL_LOG" ] && tail -n +"$(($1 + 1))" "$URL_LOG" | tr -d '\r'; }
-url_arrived() { [ "$(url_lines)" -gt "$1" ]; }
-
-# expect_open WHAT START URL [BROWSER_START]: after line START of the recorder's log comes
-# exactly one launch, of URL. A second launch within a second of the first counts against
-# it. When nothing is opened, what the browser logged after line BROWSER_START tells why.
-expect_open() {
-  local what=$1 start=$2 want="open $3" got
-  if ! wait_for 8 "launch through the shell" url_arrived "$start" >/dev/null; then
-    fail "$what: the shell was asked to open nothing within 8 s (expected '$3')"
-    if [ -n "${4:-}" ]; then
-      echo "    the browser logged meanwhile:"
-      browser_after "$4" | sed 's/^/    /'
-    fi
-    return 1
-  fi
-  sleep 1
-  got=$(urls_after "$start")
-  if [ "$got" = "$want" ]; then
-    pass "$what: the shell opens exactly '$3'"
-  else
-    fail "$what: expected the one launch '$want'; the shell was asked to open:"
-    printf '%s\n' "$got" | sed 's/^/    /'
-    return 1
-  fi
-}
+register_recorder
 
 # --- the fixture browser --------------------------------------------------------------------
 browser_lines() { wc -l <"$BROWSER_LOG"; }
@@ -144,7 +108,7 @@ browser_title() { probe texts Chrome_WidgetWin_1 - | tr -d '\r' | head -n 1; }
 title_is() { [ "$(browser_title)" = "$1" ]; }
 
 BX=100 BY=120 BW=800 BH=400
-(cd "$APP" && exec wine browserfixture.exe --log "$(winpath "$BROWSER_LOG")" \
+(cd "$APP" && exec wine chrome.exe --log "$(winpath "$BROWSER_LOG")" \
   --rect "$BX,$BY,$BW,$BH" >"$OUT/browserfixture.out" 2>&1) &
 BROWSER_PID=$!
 wait_for 30 "ready line from browserfixture" logged_while_alive "$BROWSER_LOG" '^ready$' "$BROWSER_PID" || exit 1
@@ -256,38 +220,8 @@ expect_open "the recorder, started by the shell for an http address" "$u" "$PROB
 
 # =========================================================================================
 echo "--- PointSeek with the browser in front ---"
-(cd "$APP" && exec wine taskbarfixture.exe --log "$(winpath "$TASKBAR_LOG")" \
-  --height "$TASKBAR_H" >"$OUT/taskbarfixture.out" 2>&1) &
-TASKBAR_PID=$!
-wait_for 30 "ready line from taskbarfixture" logged_while_alive "$TASKBAR_LOG" '^ready ' "$TASKBAR_PID" || exit 1
-read -r _ _ TASKBAR_TOP _ _ < <(grep -m1 '^ready ' "$TASKBAR_LOG")
-[ "$TASKBAR_TOP" -eq $((SCREEN_H - TASKBAR_H)) ] ||
-  { echo "FAIL: the taskbar fixture stands at $(cat "$TASKBAR_LOG")"; exit 1; }
-
-popups() { probe owned "$FRAME" - | tr -d '\r'; }
-bar_line() { popups | awk '$1 == "#32770" && ("," $8 ",") ~ /,1001,/'; }
-# "LEFT TOP WIDTH HEIGHT VISIBLE" of the bar and of the frame.
-bar_place() { bar_line | awk '{ print $2, $3, $4, $5, $6 }'; }
-frame_place() { probe place "$FRAME" - | tr -d '\r' | awk '{ print $1, $2, $3, $4, $5 }'; }
-bar_visible() { [ "$(bar_line | awk '{ print $6 }')" = 1 ]; }
-bar_hidden() { [ "$(bar_line | awk '{ print $6 }')" = 0 ]; }
-
-(cd "$APP" && exec wine PointSeek.exe >"$OUT/pointseek.out" 2>&1) &
-POINTSEEK_PID=$!
-START_MS=$(now_ms)
-if ! wait_for 30 "main frame window (class $FRAME)" frame_exists; then
-  echo "FAIL: the program did not come up; its output:"
-  sed 's/^/    /' "$OUT/pointseek.out"
-  exit 1
-fi
-# Input is held still until the start-up freeze ends, which hides the bar.
-wait_for 20 "search bar at start-up" bar_visible || exit 1
-if ! wait_for 25 "end of the start-up freeze (hidden bar)" bar_hidden; then
-  echo "FAIL: the bar still shows: $(bar_place)"
-  exit 1
-fi
-echo "the start-up freeze is over $(($(now_ms) - START_MS)) ms after start"
-sleep 0.5
+start_taskbar
+start_pointseek
 
 # picture NAME: the bar as it shows now, cut from a picture of the screen, once the bar
 # has painted its grey frame.
@@ -304,15 +238,6 @@ picture() {
   fi
   convert "$SCREEN_SHOT" -crop "${w:-$SCREEN_W}x${h:-$CORNER_BAR_H}+0+0" +repage "$OUT/$name" &&
     echo "picture: $OUT/$name"
-}
-# expect_bar WHAT: the bar comes up.
-expect_bar() {
-  if wait_for 5 "shown bar" bar_visible >/dev/null; then
-    pass "$1: the bar shows ($(bar_place))"
-  else
-    fail "$1: the bar does not show within 5 s ($(bar_place))"
-    return 1
-  fi
 }
 # Between gestures: a plain click in the page ends what the last one left open.
 settle() {

@@ -41,6 +41,11 @@ inline constexpr int EnterSmartBrowseAtCursor = 1;
 namespace addressbox {
 inline constexpr int Forget = 0;  // the click is used: addressBoxClicked = 0
 inline constexpr int Enter = 1;   // the address-box text mode
+// For address boxes that no window holds, which the message hook cannot see: the tray
+// program reports the focus entering one (addressBoxClicked = 1, as a click in an address
+// window sets it) and leaving it for the page (the address-box text mode ends).
+inline constexpr int Focused = 2;
+inline constexpr int Left = 3;
 }  // namespace addressbox
 
 // Option ids of SetOption
@@ -122,6 +127,7 @@ namespace content {
 inline constexpr int InternetExplorer = 0;  // "Internet Explorer_Server"
 inline constexpr int Chrome = 1;            // "Chrome_RenderWidgetHostHWND"
 inline constexpr int Maxthon = 3;           // "Maxthon3Cls_WebViewHost"
+inline constexpr int Firefox = 4;           // "MozillaWindowClass", which is no browser in other programs
 }  // namespace content
 
 // lParam values of ev::Corner

@@ -12,6 +12,9 @@ bool same(const char* a, const char* b) { return a != nullptr && std::strcmp(a, 
 constexpr const char* IeServer = "Internet Explorer_Server";
 constexpr const char* ChromeRender = "Chrome_RenderWidgetHostHWND";
 constexpr const char* MaxthonView = "Maxthon3Cls_WebViewHost";
+// Firefox draws its pages in its main window. Other Mozilla programs have the class too: the
+// tray program tells them apart by their program file when the report comes.
+constexpr const char* MozillaWindow = "MozillaWindowClass";
 
 }  // namespace
 
@@ -25,6 +28,7 @@ int contentKind(const char* cls) {
   if (same(cls, IeServer)) return protocol::content::InternetExplorer;
   if (same(cls, ChromeRender)) return protocol::content::Chrome;
   if (same(cls, MaxthonView)) return protocol::content::Maxthon;
+  if (same(cls, MozillaWindow)) return protocol::content::Firefox;
   return NotContent;
 }
 

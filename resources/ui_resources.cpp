@@ -125,7 +125,7 @@ constexpr ControlDesc SearchBarControls[] = {
     {ControlKind::DropDownList, 1011, "", 100, 20 + 4 * BarRow, 172, ListHeight, 0, RightSelectItems},
     {ControlKind::Text, -1, "单击回车键", 14, 22 + 5 * BarRow, 84, 10},
     {ControlKind::DropDownList, 1015, "", 100, 20 + 5 * BarRow, 172, ListHeight, 0, EnterItems},
-    {ControlKind::GroupBox, -1, "浏览器支持", 286, 6, 159, 132},
+    {ControlKind::GroupBox, -1, "浏览器支持", 286, 6, 159, 132 + BarRow},
     {ControlKind::Text, -1, "IE", 293, 22, 34, 10},
     {ControlKind::DropDownList, 1017, "", 329, 20, 109, ListHeight, 0, BrowserItems, true},
     {ControlKind::Text, -1, "Chrome", 293, 22 + BarRow, 34, 10},
@@ -138,8 +138,10 @@ constexpr ControlDesc SearchBarControls[] = {
     {ControlKind::DropDownList, 1025, "", 329, 20 + 4 * BarRow, 109, ListHeight, 0, BrowserItems, true},
     {ControlKind::Text, -1, "liebao", 293, 22 + 5 * BarRow, 34, 10},
     {ControlKind::DropDownList, 1026, "", 329, 20 + 5 * BarRow, 109, ListHeight, 0, BrowserItems, true},
-    {ControlKind::DefaultButton, cmd::Ok, "OK", 325, 145, 50, 14},
-    {ControlKind::Button, cmd::Cancel, "Cancel", 388, 145, 50, 14},
+    {ControlKind::Text, -1, "Firefox", 293, 22 + 6 * BarRow, 34, 10},
+    {ControlKind::DropDownList, 1027, "", 329, 20 + 6 * BarRow, 109, ListHeight, 0, BrowserItems, true},
+    {ControlKind::DefaultButton, cmd::Ok, "OK", 325, 145 + BarRow, 50, 14},
+    {ControlKind::Button, cmd::Cancel, "Cancel", 388, 145 + BarRow, 50, 14},
 };
 
 constexpr DialogDesc Dialogs[] = {
@@ -149,7 +151,7 @@ constexpr DialogDesc Dialogs[] = {
     {res::RButtonSettingsDialog, "右键搜索导航设置", 205, 139 + Row, "宋体", 10, ModalBox, RButtonControls},
     {res::NavBrowserSettingsDialog, "搜索导航浏览器设置", 306, 75, "宋体", 9, ModalBox, NavBrowserControls},
     {res::SmartBrowserSettingsDialog, "智能浏览操作设置", 270, 153, "宋体", 9, ModalBox, SmartBrowserControls},
-    {res::SearchBarSettingsDialog, "搜索导航栏设置", 452, 165, "宋体", 9, ModalBox, SearchBarControls},
+    {res::SearchBarSettingsDialog, "搜索导航栏设置", 452, 165 + BarRow, "宋体", 9, ModalBox, SearchBarControls},
 };
 
 constexpr MenuItemDesc TrayItems[] = {

@@ -7,21 +7,28 @@ namespace pointseek {
 
 namespace {
 
+using desktop::BrowserEngine;
+
 struct BrowserClass {
   const char* className;
   int32_t Settings::*browserSwitch;
+  // The engine the window's program must be a browser of; none for classes only browsers
+  // have.
+  std::optional<BrowserEngine> engine;
 };
 
-// In the order tested; Liebao's main window is a Chrome one and follows Chrome's switch.
-constexpr BrowserClass BrowserClasses[] = {
-    {"IEFrame", &Settings::Option_SearchurlBar_IE},
-    {"Chrome_WidgetWin_0", &Settings::Option_SearchurlBar_Chrome},
-    {"Chrome_WidgetWin_1", &Settings::Option_SearchurlBar_Chrome},
-    {"360se_Frame", &Settings::Option_SearchurlBar_360},
-    {"360se5_Frame", &Settings::Option_SearchurlBar_360},
-    {"SE_SogouExplorerFrame", &Settings::Option_SearchurlBar_Sogou},
-    {"SE_AxControl", &Settings::Option_SearchurlBar_Sogou},
-    {"Maxthon3Cls_MainFrm", &Settings::Option_SearchurlBar_Maxthon},
+// In the order tested; Liebao's main window is a Chrome one and follows Chrome's switch, as
+// every known Chromium browser's does.
+const BrowserClass BrowserClasses[] = {
+    {"IEFrame", &Settings::Option_SearchurlBar_IE, std::nullopt},
+    {"Chrome_WidgetWin_0", &Settings::Option_SearchurlBar_Chrome, BrowserEngine::Chromium},
+    {"Chrome_WidgetWin_1", &Settings::Option_SearchurlBar_Chrome, BrowserEngine::Chromium},
+    {"360se_Frame", &Settings::Option_SearchurlBar_360, std::nullopt},
+    {"360se5_Frame", &Settings::Option_SearchurlBar_360, std::nullopt},
+    {"SE_SogouExplorerFrame", &Settings::Option_SearchurlBar_Sogou, std::nullopt},
+    {"SE_AxControl", &Settings::Option_SearchurlBar_Sogou, std::nullopt},
+    {"Maxthon3Cls_MainFrm", &Settings::Option_SearchurlBar_Maxthon, std::nullopt},
+    {FirefoxMainClass, &Settings::Option_SearchurlBar_Firefox, BrowserEngine::Firefox},
 };
 
 constexpr const char* OmniboxClass = "Chrome_OmniboxView";
@@ -39,10 +46,19 @@ ui::WindowId descend(ui::Desktop& desktop, ui::WindowId from, std::initializer_l
 
 }  // namespace
 
-int32_t SupportedBrowserClass(const std::string& className, const Settings& settings) {
-  for (const BrowserClass& b : BrowserClasses)
-    if (className == b.className && settings.*b.browserSwitch == 1) return 1;
+int32_t SupportedBrowserClass(const std::string& className, const Settings& settings,
+                              const ProgramOfWindow& programOf) {
+  for (const BrowserClass& b : BrowserClasses) {
+    if (className != b.className || settings.*b.browserSwitch != 1) continue;
+    if (!b.engine || (programOf && desktop::browserEngineOf(programOf()) == b.engine)) return 1;
+  }
   return 0;
+}
+
+std::optional<BrowserEngine> BrowserEngineOfWindow(const std::string& className, const std::string& program) {
+  for (const BrowserClass& b : BrowserClasses)
+    if (b.engine && className == b.className) return desktop::browserEngineOf(program) == b.engine ? b.engine : std::nullopt;
+  return std::nullopt;
 }
 
 ui::WindowId FindOmnibox(ui::Desktop& desktop, ui::WindowId main) {
@@ -63,15 +79,25 @@ ui::WindowId FindOmnibox(ui::Desktop& desktop, ui::WindowId main) {
   return pass(0);
 }
 
-bool ReadBrowserAddress(ui::Desktop& desktop, int32_t kind, ui::WindowId browser, std::string& text) {
+bool ReadBrowserAddress(ui::Desktop& desktop, int32_t kind, ui::WindowId browser, std::string& text,
+                        desktop::AccessibleAddressReader* drawn) {
   if (browser == 0) return false;
+  const auto readDrawn = [&] {
+    const std::optional<std::string> address = drawn ? drawn->read(browser) : std::nullopt;
+    if (address) text = *address;
+    return address.has_value();
+  };
   ui::WindowId source = 0;
   bool title = false;
   switch (kind) {
     case browser_kind::InternetExplorer:
       source = descend(desktop, browser, {"WorkerW", "ReBarWindow32", "Address Band Root", "Edit"});
       break;
-    case browser_kind::ChromeStyle: source = FindOmnibox(desktop, browser); break;
+    case browser_kind::ChromeStyle:
+      source = FindOmnibox(desktop, browser);
+      if (source == 0) return readDrawn();
+      break;
+    case browser_kind::Firefox: return readDrawn();
     case browser_kind::Maxthon:
       source = browser;
       title = true;
@@ -90,7 +116,13 @@ bool ReadBrowserAddress(ui::Desktop& desktop, int32_t kind, ui::WindowId browser
 
 int32_t SupportedBrowsers::IsSupportedBrowser(int which) const {
   const ui::WindowId w = which == 0 ? desktop_.foreground() : rightPressWindow_;
-  return SupportedBrowserClass(desktop_.className(w), settings_);
+  return SupportedBrowserClass(desktop_.className(w), settings_, [&] { return programs_.programOf(w); });
+}
+
+std::optional<BrowserEngine> SupportedBrowsers::engineOf(ui::WindowId w) const {
+  const std::string cls = desktop_.className(w);
+  if (cls != FirefoxMainClass && cls.rfind("Chrome_WidgetWin_", 0) != 0) return std::nullopt;
+  return BrowserEngineOfWindow(cls, programs_.programOf(w));
 }
 
 }  // namespace pointseek

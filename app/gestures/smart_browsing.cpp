@@ -17,14 +17,6 @@ namespace {
 constexpr int MiddleRepeatCommand = 1030;
 constexpr int ClosedTabCommand = 5040;
 
-// Titles of Chrome-style browsers end with their name: "Chrome", or Liebao's in GBK.
-constexpr std::string_view ChromeTitleEnd = "Chrome";
-constexpr std::string_view LiebaoTitleEnd = "\xC1\xD4\xB1\xAA\xE4\xAF\xC0\xC0\xC6\xF7";  // 猎豹浏览器
-
-bool endsWith(std::string_view s, std::string_view end) {
-  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
 constexpr int PageClassCapacity = 100;
 
 }  // namespace
@@ -97,16 +89,19 @@ void SmartBrowsing::onPageClicked(int32_t kind) {
       else return;
       break;
     }
-    case browser_kind::ChromeStyle: {
-      const std::string title = desktop_.title(browser, TitleCapacity);
-      if (!endsWith(title, ChromeTitleEnd) && !endsWith(title, LiebaoTitleEnd)) return;
+    case browser_kind::ChromeStyle:
+      // Editors and chat programs have Chrome's windows too.
+      if (browsers_.engineOf(browser) != desktop::BrowserEngine::Chromium) return;
       break;
-    }
     case browser_kind::Maxthon: break;
+    case browser_kind::Firefox:
+      // Firefox's address box is part of its page's window: a click there is no page click.
+      if (browsers_.engineOf(browser) != desktop::BrowserEngine::Firefox || drawnBoxFocus_ == browser) return;
+      break;
     default: return;
   }
   const int32_t settled = browserKind_;
-  const bool read = ReadBrowserAddress(desktop_, settled, browser, m_strTextBefore);
+  const bool read = ReadBrowserAddress(desktop_, settled, browser, m_strTextBefore, &drawnBoxes_);
   // A title can always be compared later; a missing edit or omnibox ends the watch.
   const bool titleKind = settled == browser_kind::Maxthon || settled == browser_kind::Sogou;
   if (!read && !titleKind) return;
@@ -153,7 +148,7 @@ void SmartBrowsing::closeTabIfStillThere() {
 
 void SmartBrowsing::detectFollowedLink() {
   timers_.stopTimer(frametimer::FollowedLink);
-  ReadBrowserAddress(desktop_, browserKind_, pageBrowser_, m_strTextAfter);
+  ReadBrowserAddress(desktop_, browserKind_, pageBrowser_, m_strTextAfter, &drawnBoxes_);
   const bool followed = m_strTextAfter != m_strTextBefore;
   hooks_.sendHook(hookcmd::SmartAtCursor, followed ? protocol::sub::EnterSmartBrowseAtCursor : 0);
 }

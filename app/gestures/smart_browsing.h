@@ -20,13 +20,15 @@ namespace pointseek {
 class SmartBrowsing {
  public:
   // `pageBrowser`, `browserKind`, `plainSmartCursors`: g_hPageBrowser, g_nBrowserKind,
-  // g_bPlainSmartCursors.
+  // g_bPlainSmartCursors. `drawnBoxes` reads the address boxes that no window holds;
+  // `drawnBoxFocus` is the browser whose such box has the keyboard focus (0: none).
   SmartBrowsing(ui::Desktop& desktop, ui::Input& input, SmartBar& bar, TimerService& timers, HookCommands& hooks,
                 const SupportedBrowsers& browsers, CursorPrompt& cursors, ui::WindowId& pageBrowser,
-                int32_t& browserKind, int32_t& plainSmartCursors)
+                int32_t& browserKind, int32_t& plainSmartCursors, desktop::AccessibleAddressReader& drawnBoxes,
+                const ui::WindowId& drawnBoxFocus)
       : desktop_(desktop), input_(input), bar_(bar), timers_(timers), hooks_(hooks), browsers_(browsers),
         cursors_(cursors), pageBrowser_(pageBrowser), browserKind_(browserKind),
-        plainSmartCursors_(plainSmartCursors) {}
+        plainSmartCursors_(plainSmartCursors), drawnBoxes_(drawnBoxes), drawnBoxFocus_(drawnBoxFocus) {}
 
   void onSmartExit();
   // SmartLeftButton, SmartRightButton, SmartMiddleButton: `pressed` 1 starts the hold.
@@ -62,6 +64,8 @@ class SmartBrowsing {
   ui::WindowId& pageBrowser_;
   int32_t& browserKind_;
   int32_t& plainSmartCursors_;
+  desktop::AccessibleAddressReader& drawnBoxes_;
+  const ui::WindowId& drawnBoxFocus_;
 };
 
 }  // namespace pointseek

@@ -37,7 +37,10 @@ struct MainFrameMap {
 
 CMainFrame::CMainFrame(ui::Platform& platform, ProcessState& state, ui::Application& app)
     : FrameWindow(platform.windows, app), platform_(platform), state_(state), cursorPrompt_(platform.cursors, state),
-      browsers_(platform.desktop, state.settings, state.g_hRightPressWindow),
+      programs_(platform.processes),
+      browsers_(platform.desktop, programs_, state.settings, state.g_hRightPressWindow),
+      drawnBoxes_(platform.accessibility),
+      drawnBoxFocusWatcher_(platform.accessibility, drawnBoxes_),
       watchdog_(platform.hooks, platform.input) {}
 
 int CMainFrame::hook(int type, int a, int b) {
@@ -82,6 +85,7 @@ int CMainFrame::onCreate() {
   state_.pSearchNavBar->create(handle());
   state_.pSearchNavBar->keepClipboardAsIn(state_.settings.Option_KeepClipboard);
   buildGestures();
+  watchDrawnAddressBoxes();
 
   constexpr int32_t EdgeStripWidth = 100;
   const DisplayScale px = displayScale(platform_.desktop);
@@ -132,6 +136,7 @@ void CMainFrame::EndFrame() {
   }
   delete m_pRegHelper;
   if (state_.pSearchNavBar) state_.pSearchNavBar->observeCapturedButtons(nullptr);
+  drawnBoxFocusWatcher_.stop();
   gestures_.reset();
   delete state_.pSearchButtonTip;
   state_.pSearchButtonTip = nullptr;
@@ -169,7 +174,7 @@ void CMainFrame::buildGestures() {
       CornerNavigation(p.desktop, p.input, bar, tip, pane, timers, hooks, st.settings, m_screen, st.g_nCornerSide,
                        st.bSettingsDialogOpen),
       SmartBrowsing(p.desktop, p.input, bar, timers, hooks, browsers_, cursorPrompt_, st.g_hPageBrowser,
-                    st.g_nBrowserKind, st.g_bPlainSmartCursors),
+                    st.g_nBrowserKind, st.g_bPlainSmartCursors, drawnBoxes_, drawnBoxFocus_),
   });
   bar.observeCapturedButtons(&gestures_->selection);
 }

@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop/accessible_address.h"
+#include "app/desktop/address_focus.h"
 #include "app/desktop/browser_identification.h"
 #include "app/desktop/clipboard_capture.h"
+#include "app/desktop/program_cache.h"
 #include "app/desktop/cursor_prompt.h"
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
@@ -129,6 +132,12 @@ class CMainFrame : public ui::FrameWindow,
   void buildGestures();
   // The look of the captures: each whose copy has landed is read now, as its timer would.
   void OnCopyLook();
+  // Address boxes that no window holds (app/shell/main_frame_address_focus.cpp): the focus
+  // entering one takes the road of a click in an address window, leaving it for the page
+  // ends the address-box text mode.
+  void watchDrawnAddressBoxes();
+  bool watchesFocusIn(ui::WindowId topLevel) const;
+  void onDrawnAddressFocus(ui::WindowId browser, desktop::FocusPlace place);
 
   void EndFrame();
   void ShowTrayMenu();
@@ -146,7 +155,12 @@ class CMainFrame : public ui::FrameWindow,
   ui::Platform& platform_;
   ProcessState& state_;
   CursorPrompt cursorPrompt_;
+  // Program files, looked up once per process as the events ask, never inside a hook.
+  desktop::ProgramCache programs_;
   SupportedBrowsers browsers_;
+  desktop::AccessibleAddressReader drawnBoxes_;
+  desktop::AddressFocusWatcher drawnBoxFocusWatcher_;
+  ui::WindowId drawnBoxFocus_ = 0;  // the browser whose drawn address box has the focus
   bool ended_ = false;
   HookWatchdog watchdog_;
   // Shared by the gestures that capture through the clipboard; built with them.

@@ -27,7 +27,10 @@ std::intptr_t CMainFrame::OnHookEvent(std::intptr_t wParam, std::intptr_t lParam
     case ev::RightDragStart: g.selection.onRightDragStart(lParam); break;
     case ev::RightDoubleClick: g.selection.CopyWordAtPointer(); break;
     case ev::RightDragSelectEnd: g.selection.CopySelection(); break;
-    case ev::PageTextSelected: g.selection.onPageTextSelected(); break;
+    case ev::PageTextSelected:
+      // Firefox's address box is part of its page's window: a selection there is the box's.
+      if (drawnBoxFocus_ == 0 || drawnBoxFocus_ != platform_.desktop.foreground()) g.selection.onPageTextSelected();
+      break;
     case ev::SelectionMiddleClick: g.selection.onSelectionMiddleClick(); break;
 
     case ev::AddressBoxClicked: g.addressBox.onAddressBoxClicked(); break;

@@ -32,6 +32,7 @@ struct Settings {
   int32_t Option_SearchurlBar_Sogou = 0;
   int32_t Option_SearchurlBar_Maxthon = 0;
   int32_t Option_SearchurlBar_Liebao = 0;
+  int32_t Option_SearchurlBar_Firefox = 0;
   // 1: the user's clipboard is kept through a capture and put back after it.
   int32_t Option_KeepClipboard = 0;
 };

@@ -67,6 +67,7 @@ constexpr SettingsList SearchBarLists[] = {
     {1026, &S::Option_SearchurlBar_Liebao},
     {1025, &S::Option_SearchurlBar_Maxthon},
     {1024, &S::Option_SearchurlBar_Sogou},
+    {1027, &S::Option_SearchurlBar_Firefox},
 };
 constexpr SettingsPush SearchBarPushes[] = {
     {opt::LeftClickSearchbox, &S::Option_LeftClickSearchbox},

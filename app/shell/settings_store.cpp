@@ -32,9 +32,10 @@ constexpr Value SavedValues[] = {
     POINTSEEK_VALUE(Option_EnterSearch),           POINTSEEK_VALUE(Option_SearchurlBar_360),
     POINTSEEK_VALUE(Option_SearchurlBar_Chrome),   POINTSEEK_VALUE(Option_SearchurlBar_IE),
     POINTSEEK_VALUE(Option_SearchurlBar_Liebao),   POINTSEEK_VALUE(Option_SearchurlBar_Maxthon),
-    POINTSEEK_VALUE(Option_SearchurlBar_Sogou),    POINTSEEK_VALUE(Option_KeepClipboard),
+    POINTSEEK_VALUE(Option_SearchurlBar_Sogou),    POINTSEEK_VALUE(Option_SearchurlBar_Firefox),
+    POINTSEEK_VALUE(Option_KeepClipboard),
 };
-static_assert(std::size(SavedValues) == 22);
+static_assert(std::size(SavedValues) == 23);
 
 // A value with its default and, where the hook library uses it, its option id.
 struct Loaded {
@@ -64,6 +65,7 @@ constexpr Loaded BarValues[] = {
     {POINTSEEK_VALUE(Option_SearchurlBar_Liebao), 1, 0},
     {POINTSEEK_VALUE(Option_SearchurlBar_Maxthon), 1, 0},
     {POINTSEEK_VALUE(Option_SearchurlBar_Sogou), 1, 0},
+    {POINTSEEK_VALUE(Option_SearchurlBar_Firefox), 1, 0},
 };
 
 static_assert(std::string_view(KeepClipboardSetting) == "Option_KeepClipboard");

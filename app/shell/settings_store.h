@@ -24,7 +24,7 @@ void LoadSettingsFirstPart(Settings& s, CRegHelper& reg, ui::RegistryKey& settin
 // The rest of the load: the search-bar values (pushed) and the browser switches.
 void LoadSettingsSecondPart(Settings& s, CRegHelper& reg, ui::RegistryKey settingsKey,
                             const PushOption& push);
-// Writes the start-with-Windows entry, then the 21 values that are saved.
+// Writes the start-with-Windows entry, then the 22 values that are saved.
 void SaveSettings(const Settings& s, CRegHelper& reg, ui::RegistryKey settingsKey,
                   ui::RegistryKey& runKey, ui::ProcessInfo& process);
 

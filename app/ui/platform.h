@@ -1,10 +1,12 @@
 // Every port the tray program uses, handed to it in one piece at start.
 #pragma once
 
+#include "app/ui/accessibility.h"
 #include "app/ui/code_page.h"
 #include "app/ui/files.h"
 #include "app/ui/html_view.h"
 #include "app/ui/ports.h"
+#include "app/ui/processes.h"
 #include "app/ui/shell.h"
 #include "app/ui/window_system.h"
 
@@ -24,6 +26,8 @@ struct Platform {
   Shell& shell;
   CodePage& codePage;
   Files& files;
+  Processes& processes;
+  Accessibility& accessibility;
 };
 
 }  // namespace pointseek::ui

@@ -3,11 +3,13 @@
 
 #include "app/shell/web_pane_app.h"
 #include "app/ui/platform.h"
+#include "app/win32/win32_accessibility.h"
 #include "app/win32/win32_code_page.h"
 #include "app/win32/win32_dpi.h"
 #include "app/win32/win32_files.h"
 #include "app/win32/win32_html_host.h"
 #include "app/win32/win32_ports.h"
+#include "app/win32/win32_processes.h"
 #include "app/win32/win32_shell.h"
 #include "app/win32/win32_window_system.h"
 
@@ -31,9 +33,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     Win32Shell shell;
     Win32CodePage codePage;
     Win32Files files;
+    Win32Processes processes;
+    Win32Accessibility accessibility;
     pointseek::ui::Platform platform{windows, html,         registry, clipboard, cursors,
                                      hooks,   instanceFlag, process,  desktop,   input,
-                                     shell,   codePage,     files};
+                                     shell,   codePage,     files,    processes, accessibility};
     try {
       exitCode = pointseek::RunPointSeek(platform);
     } catch (...) {

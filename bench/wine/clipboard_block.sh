@@ -40,6 +40,8 @@ mkdir -p "$APP"
 cp "$BUILD/PointSeek.exe" "$BUILD/PointSeekHook.dll" "$BUILD/bench/benchprobe.exe" \
   "$BUILD/browserfixture.exe" "$APP/"
 cp -r data/. "$APP/"
+# As Chrome: a Chromium window counts as a browser only when its program is a known one.
+cp "$APP/browserfixture.exe" "$APP/chrome.exe"
 [ -n "$PROGRAM_DIR" ] && cp "$PROGRAM_DIR/PointSeek.exe" "$PROGRAM_DIR/PointSeekHook.dll" "$APP/"
 RAW="$OUT/raw"
 rm -rf "$RAW"
@@ -61,7 +63,7 @@ for scheme in http https; do
 done
 
 BLOG="$RAW/browser.log"
-(cd "$APP" && exec wine browserfixture.exe --log "$(winpath "$BLOG")" \
+(cd "$APP" && exec wine chrome.exe --log "$(winpath "$BLOG")" \
   --rect "100,120,800,400" --copy-bytes "$BYTES" >/dev/null 2>&1) &
 wait_for 30 "browser fixture" grep -q '^ready' "$BLOG" >/dev/null 2>&1 || { echo "no browser fixture"; exit 1; }
 (cd "$APP" && wine benchprobe.exe launch "$FRAME" PointSeek.exe >"$RAW/launch.out" 2>/dev/null)

@@ -53,6 +53,8 @@ mkdir -p "$APP"
 cp "$BUILD/PointSeek.exe" "$BUILD/PointSeekHook.dll" "$BUILD/bench/barewindow.exe" \
   "$BUILD/bench/benchprobe.exe" "$BUILD/browserfixture.exe" "$APP/"
 cp -r data/. "$APP/"
+# As Chrome: a Chromium window counts as a browser only when its program is a known one.
+cp "$APP/browserfixture.exe" "$APP/chrome.exe"
 [ -n "$PROGRAM_DIR" ] && cp "$PROGRAM_DIR/PointSeek.exe" "$PROGRAM_DIR/PointSeekHook.dll" "$APP/"
 RAW="$OUT/raw"
 rm -rf "$RAW"
@@ -199,7 +201,7 @@ for tag in without with; do
 done
 
 echo "--- right drag to launch"
-(cd "$APP" && exec wine browserfixture.exe --log "$(winpath "$RAW/browser.log")" \
+(cd "$APP" && exec wine chrome.exe --log "$(winpath "$RAW/browser.log")" \
   --rect "100,120,800,400" >/dev/null 2>&1) &
 wait_for 30 "browser fixture" grep -q '^ready' "$RAW/browser.log" >/dev/null 2>&1
 start_pointseek && sleep 8 &&

@@ -17,12 +17,16 @@ SimProgram::SimProgram(Simulation& sim, int id, Simulation::Entry entry)
       processInfo_(sim.modulePath()),
       others_(sim.desktop(), sim.displayDpi()),
       input_(sim.desktop()),
-      files_(sim.currentDirectory()) {
+      files_(sim.currentDirectory()),
+      processes_(sim.desktop()),
+      // Focus events reach the program on its own thread before its next message.
+      accessibility_(sim.desktop(), [this](std::function<void()> task) { windows_->addTask(std::move(task)); }) {
   const std::string& module = sim.modulePath();
   const std::size_t folderEnd = module.rfind('\\');
   if (folderEnd != std::string::npos) files_.setProgramFolder(module.substr(0, folderEnd), sim.programDirectory());
   platform_.emplace(ui::Platform{*windows_, html_, sim.registry(), sim.clipboard(), sim.cursors(), hooks_,
-                                 instance_, processInfo_, others_, input_, sim.shell(), codePage_, files_});
+                                 instance_, processInfo_, others_, input_, sim.shell(), codePage_, files_,
+                                 processes_, accessibility_});
   sim.desktop().attachQueue(process_, windows_.get());
 }
 

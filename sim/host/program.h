@@ -14,6 +14,8 @@
 #include "sim/host/html_host.h"
 #include "sim/host/iconv_code_page.h"
 #include "sim/host/program_ports.h"
+#include "sim/host/sim_accessibility.h"
+#include "sim/host/sim_processes.h"
 #include "sim/host/simulation.h"
 #include "sim/host/window_system.h"
 
@@ -64,6 +66,8 @@ class SimProgram {
   SimInput input_;
   IconvCodePage codePage_;
   DirectoryFiles files_;
+  SimProcesses processes_;
+  SimAccessibility accessibility_;
   std::optional<ui::Platform> platform_;
 
   std::thread thread_;

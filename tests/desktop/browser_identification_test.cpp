@@ -13,36 +13,68 @@ namespace {
 
 using sim::SimDesktop;
 
-TEST(SupportedBrowserClass, EachClassFollowsItsOwnSwitch) {
+Settings allSwitchesOn() {
+  Settings all;
+  all.Option_SearchurlBar_IE = all.Option_SearchurlBar_Chrome = all.Option_SearchurlBar_360 = 1;
+  all.Option_SearchurlBar_Sogou = all.Option_SearchurlBar_Maxthon = all.Option_SearchurlBar_Liebao = 1;
+  all.Option_SearchurlBar_Firefox = 1;
+  return all;
+}
+
+TEST(SupportedBrowserClass, EachClassFollowsItsOwnSwitchAndTheSharedClassesTheProgram) {
   struct Case {
     const char* cls;
+    const char* program;  // of the window's process
     int32_t Settings::*browserSwitch;
+    int32_t supported;  // with every switch on
   };
+  using S = Settings;
   const Case cases[] = {
-      {"IEFrame", &Settings::Option_SearchurlBar_IE},
-      {"Chrome_WidgetWin_0", &Settings::Option_SearchurlBar_Chrome},
-      {"Chrome_WidgetWin_1", &Settings::Option_SearchurlBar_Chrome},
-      {"360se_Frame", &Settings::Option_SearchurlBar_360},
-      {"360se5_Frame", &Settings::Option_SearchurlBar_360},
-      {"SE_SogouExplorerFrame", &Settings::Option_SearchurlBar_Sogou},
-      {"SE_AxControl", &Settings::Option_SearchurlBar_Sogou},
-      {"Maxthon3Cls_MainFrm", &Settings::Option_SearchurlBar_Maxthon},
+      {"IEFrame", "iexplore.exe", &S::Option_SearchurlBar_IE, 1},
+      {"IEFrame", "", &S::Option_SearchurlBar_IE, 1},  // classes only browsers have: no program asked
+      {"Chrome_WidgetWin_0", "chrome.exe", &S::Option_SearchurlBar_Chrome, 1},
+      {"Chrome_WidgetWin_1", "chrome.exe", &S::Option_SearchurlBar_Chrome, 1},
+      {"Chrome_WidgetWin_1", "C:\\Program Files\\Edge\\MSEDGE.EXE", &S::Option_SearchurlBar_Chrome, 1},
+      {"Chrome_WidgetWin_1", "liebao.exe", &S::Option_SearchurlBar_Chrome, 1},  // Liebao follows Chrome's switch
+      {"Chrome_WidgetWin_1", "Code.exe", &S::Option_SearchurlBar_Chrome, 0},
+      {"Chrome_WidgetWin_0", "Slack.exe", &S::Option_SearchurlBar_Chrome, 0},
+      {"Chrome_WidgetWin_1", "firefox.exe", &S::Option_SearchurlBar_Chrome, 0},
+      {"Chrome_WidgetWin_1", "", &S::Option_SearchurlBar_Chrome, 0},  // the program could not be told
+      {"360se_Frame", "360se.exe", &S::Option_SearchurlBar_360, 1},
+      {"360se5_Frame", "360se.exe", &S::Option_SearchurlBar_360, 1},
+      {"SE_SogouExplorerFrame", "SogouExplorer.exe", &S::Option_SearchurlBar_Sogou, 1},
+      {"SE_AxControl", "SogouExplorer.exe", &S::Option_SearchurlBar_Sogou, 1},
+      {"Maxthon3Cls_MainFrm", "Maxthon.exe", &S::Option_SearchurlBar_Maxthon, 1},
+      {"MozillaWindowClass", "firefox.exe", &S::Option_SearchurlBar_Firefox, 1},
+      {"MozillaWindowClass", "thunderbird.exe", &S::Option_SearchurlBar_Firefox, 0},
+      {"MozillaWindowClass", "chrome.exe", &S::Option_SearchurlBar_Firefox, 0},
   };
   for (const Case& c : cases) {
-    Settings all;
-    all.Option_SearchurlBar_IE = all.Option_SearchurlBar_Chrome = all.Option_SearchurlBar_360 = 1;
-    all.Option_SearchurlBar_Sogou = all.Option_SearchurlBar_Maxthon = all.Option_SearchurlBar_Liebao = 1;
-    EXPECT_EQ(SupportedBrowserClass(c.cls, all), 1) << c.cls;
+    int asked = 0;
+    const ProgramOfWindow program = [&] {
+      ++asked;
+      return std::string(c.program);
+    };
+    const Settings all = allSwitchesOn();
+    EXPECT_EQ(SupportedBrowserClass(c.cls, all, program), c.supported) << c.cls << " " << c.program;
+    const bool shared = std::string(c.cls).rfind("Chrome_", 0) == 0 || std::string(c.cls) == "MozillaWindowClass";
+    EXPECT_EQ(asked, shared ? 1 : 0) << c.cls << ": the program is asked only for the shared classes";
     Settings off = all;
     off.*c.browserSwitch = 0;
-    EXPECT_EQ(SupportedBrowserClass(c.cls, off), 0) << c.cls;
+    EXPECT_EQ(SupportedBrowserClass(c.cls, off, program), 0) << c.cls;
     off.*c.browserSwitch = 2;  // only 1 switches a browser on
-    EXPECT_EQ(SupportedBrowserClass(c.cls, off), 0) << c.cls;
+    EXPECT_EQ(SupportedBrowserClass(c.cls, off, program), 0) << c.cls;
+    // The engine of the window, whatever the switches.
+    const auto engine = BrowserEngineOfWindow(c.cls, c.program);
+    if (!shared) EXPECT_EQ(engine, std::nullopt) << c.cls;
+    else EXPECT_EQ(engine.has_value(), c.supported == 1) << c.cls << " " << c.program;
   }
-  Settings all;
-  all.Option_SearchurlBar_IE = 1;
-  for (const char* other : {"ieframe", "IEFrame ", "", "Notepad", "Internet Explorer_Server"})
-    EXPECT_EQ(SupportedBrowserClass(other, all), 0) << other;
+  Settings liebaoOnly;
+  liebaoOnly.Option_SearchurlBar_Liebao = 1;  // not consulted: Liebao's is Chrome's class and switch
+  EXPECT_EQ(SupportedBrowserClass("Chrome_WidgetWin_1", liebaoOnly, [] { return std::string("liebao.exe"); }), 0);
+  const Settings all = allSwitchesOn();
+  for (const char* other : {"ieframe", "IEFrame ", "", "Notepad", "Internet Explorer_Server", "mozillawindowclass"})
+    EXPECT_EQ(SupportedBrowserClass(other, all, [] { return std::string("firefox.exe"); }), 0) << other;
 }
 
 class AddressReading : public ::testing::Test {

@@ -20,7 +20,7 @@ class ProgramCursors : public TrayProgram {
     sim.start([this](ui::Platform& p) {
       pointseek::testing::CursorLog cursors(p.cursors, [this](std::string l) { sim.desktop().record("port " + l); });
       ui::Platform logged{p.windows, p.html,    p.registry, p.clipboard, cursors, p.hooks, p.instance,
-                          p.process, p.desktop, p.input,    p.shell,     p.codePage, p.files};
+                          p.process, p.desktop, p.input,    p.shell,     p.codePage, p.files, p.processes, p.accessibility};
       return RunPointSeek(logged);
     });
   }

@@ -156,10 +156,12 @@ TEST_F(HookEvents, CornerCancelHidesTheNavigationAndResetsTheLibrary) {
 
 struct RightPressCase {
   const char* cls;
+  const char* program;
   int32_t chromeSwitch;
   const char* sent;
   friend void PrintTo(const RightPressCase& c, std::ostream* os) {
-    *os << c.cls << (c.chromeSwitch ? "" : "_SwitchedOff");
+    *os << c.cls << "_" << std::string(c.program).substr(0, std::string(c.program).find('.'))
+        << (c.chromeSwitch ? "" : "_SwitchedOff");
   }
 };
 
@@ -168,18 +170,21 @@ class RightPress : public HookEvents, public ::testing::WithParamInterface<Right
 TEST_P(RightPress, ReportsWhetherTheForegroundIsAnEnabledBrowser) {
   const RightPressCase& c = GetParam();
   begin("registry HKCU Software\\Larkspur\\PointSeekVer3.20 Option_SearchurlBar_Chrome dword " +
-        std::to_string(c.chromeSwitch) + "\nwindow w " + c.cls + "\nforeground w\n");
+        std::to_string(c.chromeSwitch) + "\nwindow w " + c.cls + " program=" + c.program + "\nforeground w\n");
   const WindowId w = sim.desktop().window("w");
   EXPECT_THAT(after(protocol::ev::RightButtonDown, w, "hook "), ElementsAre(c.sent));
   EXPECT_EQ(state().g_hRightPressWindow, w);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, RightPress,
-                         ::testing::Values(RightPressCase{"Chrome_WidgetWin_1", 1, "hook 2001 1 0"},
-                                           RightPressCase{"Chrome_WidgetWin_1", 0, "hook 2001 0 0"},
+                         ::testing::Values(RightPressCase{"Chrome_WidgetWin_1", "chrome.exe", 1, "hook 2001 1 0"},
+                                           RightPressCase{"Chrome_WidgetWin_1", "chrome.exe", 0, "hook 2001 0 0"},
+                                           // a Chromium program that is no browser
+                                           RightPressCase{"Chrome_WidgetWin_1", "Code.exe", 1, "hook 2001 0 0"},
+                                           RightPressCase{"MozillaWindowClass", "firefox.exe", 1, "hook 2001 1 0"},
                                            // only the exact class counts
-                                           RightPressCase{"iefraME", 1, "hook 2001 0 0"},
-                                           RightPressCase{"Notepad", 1, "hook 2001 0 0"}),
+                                           RightPressCase{"iefraME", "iexplore.exe", 1, "hook 2001 0 0"},
+                                           RightPressCase{"Notepad", "notepad.exe", 1, "hook 2001 0 0"}),
                          ::testing::PrintToStringParamName());
 
 TEST_F(HookEvents, TheRightClickPromptBelongsToTheWindowOfTheRightPress) {

@@ -140,6 +140,17 @@ TEST_F(Commands, StateCommands) {
   d.command(1000, 5200, 0);
   EXPECT_EQ(s.addressBoxClicked.get(), 0);
   EXPECT_EQ(s.textMode.get(), 2);
+  // An address box that no window holds: the tray program reports the focus entering it and
+  // leaving it; leaving ends only the address-box text mode.
+  d.command(1000, 5200, 2);
+  EXPECT_EQ(s.addressBoxClicked.get(), 1);
+  EXPECT_EQ(s.textMode.get(), 2);
+  d.command(1000, 5200, 3);
+  EXPECT_EQ(s.textMode.get(), 0);
+  EXPECT_EQ(s.addressBoxClicked.get(), 1) << "kept, as after a click in an address window";
+  s.textMode.set(3);
+  d.command(1000, 5200, 3);
+  EXPECT_EQ(s.textMode.get(), 3) << "another text mode stays";
   d.command(1000, 5300);
   EXPECT_EQ(s.textMode.get(), 3);
   d.command(1020);

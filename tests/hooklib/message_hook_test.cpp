@@ -23,21 +23,27 @@ class MessageHook : public GestureTest {
     other = d.addWindow({"other", "Edit", "", ie, std::nullopt});
     omni = d.addWindow({"omni", "Chrome_OmniboxView", "", browser, std::nullopt});
     strayOmni = d.addWindow({"strayomni", "Chrome_OmniboxView", "", ie, std::nullopt});
+    mozilla = d.addWindow({"mozilla", "MozillaWindowClass", "", 0, std::nullopt});
     options({{opt::LeftClickSearchbox, 1}, {opt::LeftSelectText, 1}});
   }
   void click(WindowId w, int32_t x, int32_t y) {
     d.retrieve(w, Down, x, y);
     d.retrieve(w, Up, x, y);
   }
-  WindowId ie = 0, ieView = 0, mx = 0, band = 0, edit = 0, other = 0, omni = 0, strayOmni = 0;
+  WindowId ie = 0, ieView = 0, mx = 0, band = 0, edit = 0, other = 0, omni = 0, strayOmni = 0, mozilla = 0;
 };
 
 TEST_F(MessageHook, PageClicksReportTheWindowAndItsKind) {
   click(ieView, 100, 100);
   click(mx, 100, 100);
   click(page, 100, 100);
-  EXPECT_THAT(events(), ElementsAre("event 6001 ieview", "event 6010 0", "event 6001 mx",
-                                    "event 6010 3", "event 6001 page", "event 6010 1"));
+  click(mozilla, 100, 100);  // Firefox's pages are its main window
+  EXPECT_THAT(events(), ElementsAre("event 6001 ieview", "event 6010 0", "event 6001 mx", "event 6010 3",
+                                    "event 6001 page", "event 6010 1", "event 6001 mozilla", "event 6010 4"));
+  d.clearTrace();
+  d.retrieve(mozilla, Down, 100, 100);
+  d.retrieve(mozilla, Up, 140, 100);
+  EXPECT_THAT(events(), ElementsAre("event 5100 0")) << "a selection there, as in any page";
 }
 
 TEST_F(MessageHook, FourPixelsIsAClickFiveIsASelection) {

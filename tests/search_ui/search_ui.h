@@ -26,7 +26,7 @@ class SearchUi : public TrayProgram {
     sim.start([log](ui::Platform& p) {
       InvalidationLog windows(p.windows, log);
       ui::Platform logged{windows,   p.html,  p.registry, p.clipboard, p.cursors,  p.hooks, p.instance,
-                          p.process, p.desktop, p.input,  p.shell,     p.codePage, p.files};
+                          p.process, p.desktop, p.input,  p.shell,     p.codePage, p.files, p.processes, p.accessibility};
       return RunPointSeek(logged);
     });
   }

@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{SearchBar, 1015, "Option_EnterSearch", 1, 1},
         ShownCase{SearchBar, 1017, "Option_SearchurlBar_IE", 0, 0},
         ShownCase{SearchBar, 1026, "Option_SearchurlBar_Liebao", 1, 1},
+        ShownCase{SearchBar, 1027, "Option_SearchurlBar_Firefox", 0, 0},
         ShownCase{SearchBar, 1024, "Option_SearchurlBar_Sogou", 2, -1}),
     ::testing::PrintToStringParamName());
 
@@ -136,7 +137,7 @@ TEST_F(SettingsDialogs, EachOpensFromTheTrayMenuWithItsTitleAndClosesWithOkOrCan
 TEST_F(SettingsDialogs, TheBrowserListsAreSortedIntoTheOrderShown) {
   begin();
   open(SearchBar);
-  for (const int id : {1017, 1021, 1022, 1024, 1025, 1026})
+  for (const int id : {1017, 1021, 1022, 1024, 1025, 1026, 1027})
     EXPECT_THAT(sim.program()->windows().comboItems(list(SearchBar, id)),
                 ElementsAre(*utf8ToGbk("不支持搜索导航栏"), *utf8ToGbk("可以支持搜索导航栏")))
         << id;
@@ -302,12 +303,13 @@ TEST_F(SettingsDialogs, ChangesReachTheRegistryOnlyAtExit) {
   open(NavBrowser);
   play("choose 1003 3\nok\n");
   open(SearchBar);
-  play("choose 1026 0\nok\n");
+  play("choose 1026 0\nchoose 1027 0\nok\n");
   EXPECT_THAT(lines("registry set"), IsEmpty());
   EXPECT_FALSE(settingsValue("Option_Long"));
   EXPECT_EQ(savedAtExit("Option_Long"), 50);
   EXPECT_EQ(settingsValue("Option_StartWinDelayTime")->number, 300);
   EXPECT_EQ(settingsValue("Option_SearchurlBar_Liebao")->number, 0);
+  EXPECT_EQ(settingsValue("Option_SearchurlBar_Firefox")->number, 0);
 }
 
 TEST_F(SettingsDialogs, TheRightButtonValuesLastUntilExitAndStartWithWindowsIsWrittenThen) {

@@ -10,7 +10,9 @@
 
 #include "app/desktop/accessible_address.h"
 #include "app/desktop/address_focus.h"
+#include "app/desktop/browser_identification.h"
 #include "app/desktop/program_cache.h"
+#include "sim/host/program_ports.h"
 #include "sim/host/sim_accessibility.h"
 #include "sim/host/sim_processes.h"
 #include "sim/host/simulation.h"
@@ -139,6 +141,76 @@ TEST(SimProcesses, GiveEachWindowItsProcesssProgramFile) {
   EXPECT_EQ(processes.openHandles(), 1) << "the cache keeps the process open";
   cache.clear();
   EXPECT_EQ(processes.openHandles(), 0);
+}
+
+// Counts the program lookups that reach the system.
+class CountingProcesses final : public ui::Processes {
+ public:
+  explicit CountingProcesses(ui::Processes& inner) : inner_(inner) {}
+  ui::ProcessId processOf(WindowId w) override { return inner_.processOf(w); }
+  ui::ProcessHandle open(ui::ProcessId pid) override { return inner_.open(pid); }
+  bool hasEnded(ui::ProcessHandle p) override { return inner_.hasEnded(p); }
+  std::string programFile(ui::ProcessHandle p) override {
+    ++asked;
+    return inner_.programFile(p);
+  }
+  void close(ui::ProcessHandle p) override { inner_.close(p); }
+  int asked = 0;
+
+ private:
+  ui::Processes& inner_;
+};
+
+TEST(BrowserIdentification, KindsAndProgramsDecideTheBrowserAndHowItsAddressIsRead) {
+  struct Case {
+    BrowserKind kind;
+    const char* program;  // nullptr: the kind's own
+    int32_t supported;
+    std::optional<desktop::BrowserEngine> engine;
+    int32_t addressKind;
+    std::optional<std::string> address;  // read through the kind, with the drawn boxes' reader
+  };
+  using E = desktop::BrowserEngine;
+  namespace k = browser_kind;
+  const Case cases[] = {
+      {BrowserKind::Chrome, nullptr, 1, E::Chromium, k::ChromeStyle, "http://a.cn/"},  // the omnibox window
+      {BrowserKind::Chromium, nullptr, 1, E::Chromium, k::ChromeStyle, "http://a.cn/"},
+      {BrowserKind::Chromium, "msedge.exe", 1, E::Chromium, k::ChromeStyle, "http://a.cn/"},
+      {BrowserKind::Chromium, "Code.exe", 0, std::nullopt, k::ChromeStyle, "http://a.cn/"},
+      {BrowserKind::Firefox, nullptr, 1, E::Firefox, k::Firefox, "http://a.cn/"},
+      {BrowserKind::Firefox, "thunderbird.exe", 0, std::nullopt, k::Firefox, "http://a.cn/"},
+      {BrowserKind::Ie, nullptr, 1, std::nullopt, k::InternetExplorer, "http://a.cn/"},
+      {BrowserKind::Maxthon, nullptr, 1, std::nullopt, k::ChromeStyle, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Simulation sim;
+    SimDesktop& d = sim.desktop();
+    BrowserSpec spec{"b", c.kind, Whole, "http://a.cn/"};
+    if (c.program) spec.program = c.program;
+    FakeBrowser* b = sim.fakeBrowsers().open(spec);
+    ASSERT_NE(b, nullptr);
+    SimProcesses sysProcesses(d);
+    CountingProcesses processes(sysProcesses);
+    desktop::ProgramCache cache(processes);
+    SimAccessibility acc{d, [](std::function<void()>) {}};
+    desktop::AccessibleAddressReader reader{acc};
+    Settings settings;
+    settings.Option_SearchurlBar_IE = settings.Option_SearchurlBar_Chrome = settings.Option_SearchurlBar_Maxthon = 1;
+    settings.Option_SearchurlBar_Firefox = 1;
+    const WindowId none = 0;
+    SimOtherWindows windows(d);
+    SupportedBrowsers browsers(windows, cache, settings, none);
+    const std::string what = std::string(browserKindWord(c.kind)) + " " + (c.program ? c.program : "");
+    EXPECT_EQ(browsers.IsSupportedBrowser(0), c.supported) << what;
+    EXPECT_EQ(browsers.engineOf(b->mainWindow()), c.engine) << what;
+    EXPECT_EQ(browsers.IsSupportedBrowser(0), c.supported) << what;
+    const bool shared = c.kind == BrowserKind::Chrome || c.kind == BrowserKind::Chromium || c.kind == BrowserKind::Firefox;
+    EXPECT_EQ(processes.asked, shared ? 1 : 0) << what << ": once per process, and only for the shared classes";
+    std::string text = "before";
+    const bool read = ReadBrowserAddress(windows, c.addressKind, b->mainWindow(), text, &reader);
+    EXPECT_EQ(read ? std::optional<std::string>(text) : std::nullopt, c.address) << what;
+    if (!read) EXPECT_EQ(text, "before") << what;
+  }
 }
 
 }  // namespace
