@@ -39,3 +39,7 @@ pointseek_wine_check(gestures RUN_SERIAL TRUE)
 pointseek_wine_check(browsers RUN_SERIAL TRUE)
 # The clipboard keeper on the real clipboard, every format put back byte for byte.
 pointseek_wine_check(clipboard)
+# The user's text, image and file list on the real clipboard survive real right drags over
+# the fixture browser and over Wine's Notepad, byte for byte. Real input with timing in it:
+# it runs alone, as the gestures' check does.
+pointseek_wine_check(clipboard_gesture RUN_SERIAL TRUE)
