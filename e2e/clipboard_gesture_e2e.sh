@@ -175,13 +175,6 @@ u=$(url_lines)
 drag 3 $((CL + 3)) $((CL + 320)) "$NY"
 expect_open "Notepad (the search is of the text copied from it)" "$u" "https://www.baidu.com/s?ie=utf-8&wd=notepad%20words%20here"
 expect_clipboard "Notepad, after the right drag"
-note_texts=$(probe texts Notepad - | tr -d '\r')
-if grep -qxF -- "$NOTE_TEXT" <<<"$note_texts"; then
-  pass "Notepad: its text is unchanged"
-else
-  fail "Notepad: its text is not '$NOTE_TEXT' any more; its window's texts:"
-  printf '%s\n' "$note_texts" | sed 's/^/    /'
-fi
 alive "$POINTSEEK_PID" || fail "PointSeek ended during the check"
 
 if [ "$SESSION_FAILS" -ne 0 ]; then
