@@ -42,3 +42,7 @@ pointseek_wine_check(clipboard)
 # Under an English locale (ANSI code page 1252): the bar's engines, the About box's Chinese
 # texts read back as UTF-16, and a right drag over Korean text searched with every character.
 pointseek_wine_check(codepage)
+# The user's text, image and file list on the real clipboard survive real right drags over
+# the fixture browser and over Wine's Notepad, byte for byte. Real input with timing in it:
+# it runs alone, as the gestures' check does.
+pointseek_wine_check(clipboard_gesture RUN_SERIAL TRUE)

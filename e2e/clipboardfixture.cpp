@@ -4,10 +4,19 @@
 // another thread, and the time a 10 MB image takes (logged, not judged).
 //
 //   clipboardfixture.exe --log PATH
+//   clipboardfixture.exe put DIR       another program's copy of a text, an image (CF_DIB)
+//                                      and a file list (CF_HDROP); the bytes each format
+//                                      then reads back saved as DIR/NAME.bin
+//   clipboardfixture.exe compare DIR   prints "NAME same" or "NAME different ..." for each
+//                                      saved format against what the clipboard holds now;
+//                                      exit 0 when all are the same, 1 otherwise
+//
+// put and compare let a driver script check the clipboard around another program's work.
 #include <cstdint>
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -78,6 +87,13 @@ std::string read(UINT format) {
   }
   CloseClipboard();
   return out;
+}
+
+// Bytes as a log can show them: other than printable ASCII as '.'.
+std::string printable(std::string bytes) {
+  for (char& c : bytes)
+    if (c < 0x20 || c > 0x7e) c = '.';
+  return bytes;
 }
 
 // Another program's copy: everything it held replaced.
@@ -224,9 +240,73 @@ void run(HWND program) {
           static_cast<unsigned long>(keptBig ? keptBig->formats.size() : 0), keepMs, restoreMs);
 }
 
+// The formats put and compare handle, and the names of their files.
+struct SavedFormat {
+  const char* name;
+  UINT format;
+};
+const SavedFormat SavedFormats[] = {{"text", CF_UNICODETEXT}, {"image", CF_DIB}, {"files", CF_HDROP}};
+
+std::string savedPath(const char* dir, const char* name) { return std::string(dir) + "\\" + name + ".bin"; }
+
+bool writeFile(const std::string& path, const std::string& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+std::string readFile(const std::string& path) {
+  std::string bytes;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return "(no file)";
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+  std::fclose(f);
+  return bytes;
+}
+
+int putVerb(const char* dir) {
+  otherCopies({{CF_UNICODETEXT, wide(L"\u7528\u6237\u7684 clipboard text")},
+               {CF_DIB, dib(40, 30)},
+               {CF_HDROP, fileList()}});
+  int status = 0;
+  for (const SavedFormat& s : SavedFormats) {
+    const std::string bytes = read(s.format);
+    const bool saved = bytes != "(none)" && bytes != "(not opened)" && writeFile(savedPath(dir, s.name), bytes);
+    std::printf("put %s %s %u bytes\n", s.name, saved ? "saved" : "NOT SAVED", static_cast<unsigned>(bytes.size()));
+    if (!saved) status = 1;
+  }
+  return status;
+}
+
+int compareVerb(const char* dir) {
+  int status = 0;
+  for (const SavedFormat& s : SavedFormats) {
+    const std::string before = readFile(savedPath(dir, s.name));
+    const std::string now = read(s.format);
+    if (now == before) {
+      std::printf("%s same\n", s.name);
+      continue;
+    }
+    status = 1;
+    std::printf("%s different: %u bytes now, %u before; now begins '%s'\n", s.name,
+                static_cast<unsigned>(now.size()), static_cast<unsigned>(before.size()),
+                printable(now.substr(0, 40)).c_str());
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && (std::strcmp(argv[1], "put") == 0 || std::strcmp(argv[1], "compare") == 0)) {
+    g_other = CreateWindowExW(0, L"STATIC", L"other", 0, 0, 0, 1, 1, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    const int status = argv[1][0] == 'p' ? putVerb(argv[2]) : compareVerb(argv[2]);
+    std::fflush(stdout);
+    DestroyWindow(g_other);
+    return status;
+  }
   const char* logPath = argument(argc, argv, "--log");
   if (!pointseek::e2e::openLog(logPath, "usage: clipboardfixture --log PATH", pointseek::e2e::LineEnds::System))
     return 2;

@@ -159,6 +159,8 @@ session_boot_prefix() {
   # Without a window manager, unmanaged windows keep Wine from stalling on hide and destroy.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$OUT/wineboot.log" 2>&1 ||
     { echo "FAIL: could not set the X11 driver option"; exit 1; }
+  # WINE_TRACE=+timestamp,+clipboard (for example) traces the programs run after the boot.
+  export WINEDEBUG="${WINE_TRACE:--all}"
 }
 
 # Each navigation of the browser control looks up the running-object table, which lives in

@@ -32,6 +32,21 @@ void ClipboardCapture::copySending(int readingTimer) {
   afterReading_.reset();
 }
 
+bool ClipboardCapture::copyAwaited(int readingTimer) const {
+  return std::any_of(awaited_.begin(), awaited_.end(), [&](const Awaited& a) { return a.readingTimer == readingTimer; });
+}
+
+void ClipboardCapture::joinAwaitedCopy(int readingTimer, int awaitedTimer) {
+  const auto awaited = std::find_if(awaited_.begin(), awaited_.end(),
+                                    [&](const Awaited& a) { return a.readingTimer == awaitedTimer; });
+  if (awaited == awaited_.end()) return;
+  const uint32_t before = awaited->sequenceBefore;
+  if (std::find(pending_.begin(), pending_.end(), readingTimer) == pending_.end())
+    pending_.push_back(readingTimer);
+  eraseIf(awaited_, [&](const Awaited& a) { return a.readingTimer == readingTimer; });
+  awaited_.push_back({readingTimer, before});
+}
+
 std::vector<int> ClipboardCapture::landedCopies() {
   const uint32_t now = keeper_.sequenceNumber();
   std::vector<int> landed;

@@ -29,6 +29,12 @@ class ClipboardCapture {
   void starting(int readingTimer);
   // Its copy keys are about to be sent: from now on a change of the clipboard is its copy.
   void copySending(int readingTimer);
+  // Whether the copy of the capture read by timer `readingTimer` is on its way (sent, not
+  // yet landed).
+  bool copyAwaited(int readingTimer) const;
+  // A capture read by timer `readingTimer` reads the copy of `awaitedTimer`'s capture,
+  // which is on its way, instead of sending one of its own: it lands with that copy.
+  void joinAwaitedCopy(int readingTimer, int awaitedTimer);
   // A look: the reading timers whose copy has landed since, no longer awaited. Each is to
   // fire now (the caller stops its upper bound with the firing).
   std::vector<int> landedCopies();

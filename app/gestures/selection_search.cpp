@@ -41,6 +41,15 @@ void SelectionSearch::onPageTextSelected() {
   screen_.remeasure(desktop_);
   const ui::WindowId taskbar = desktop_.findWindow(TaskbarClass, nullptr);
   if (browsers_.IsSupportedBrowser(0) != 1 || taskbar == 0) return;
+  // The selection a right drag made, reported as the page's: the drag's copy of it is on
+  // its way. A second copy would race it for the clipboard (the copying program retries
+  // its open while the drag's reading holds it, and the putting back waits on that
+  // program), and emptying it first would erase the copy the drag's reading awaits.
+  if (capture_.copyAwaited(frametimer::OpenCopied)) {
+    capture_.joinAwaitedCopy(frametimer::ShowSelection, frametimer::OpenCopied);
+    timers_.startTimer(frametimer::ShowSelection, 200);
+    return;
+  }
   capture_.starting(frametimer::ShowSelection);
   // Emptied once per burst of selections, so a copy that fails cannot leave an older text
   // to be shown as the selection.

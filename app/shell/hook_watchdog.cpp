@@ -9,7 +9,7 @@ bool HookWatchdog::check(ui::WindowId frame) {
   if (!last || last == checkedUpTo_) return false;
   const auto seen = static_cast<uint32_t>(hooks_.installHook(frame, protocol::cmd::LastInputSeen, 0, 0));
   // Ticks wrap after 49.7 days: compare by difference.
-  const bool missed = static_cast<int32_t>(*last - seen) > 0;
+  const bool missed = static_cast<int32_t>(*last - seen) > StampToleranceMs;
   checkedUpTo_ = last;
   if (missed) {
     hooks_.installHook(frame, protocol::cmd::Hook, 0, 0);

@@ -15,6 +15,13 @@ class HookWatchdog {
  public:
   // The slow timer's period: the longest a dropped hook stays gone while the program is idle.
   static constexpr int CheckIntervalMs = 2000;
+  // How much later than the last input the hooks saw the system's last input may be and
+  // still count as seen. The hooks stamp an input with the tick when they handle it; Wine
+  // stamps it when it queues the input after the hooks answered, on its own tick: 0 to 2 ms
+  // later for the very same input (measured), and a rehook on that would end a right drag
+  // midway. Windows' ticks are 16 ms apart. Input that dropped hooks really missed goes on
+  // past this at once.
+  static constexpr int StampToleranceMs = 20;
 
   HookWatchdog(ui::HookLibrary& hooks, ui::Input& input) : hooks_(hooks), input_(input) {}
 

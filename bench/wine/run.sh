@@ -14,27 +14,30 @@
 # It prints a table (min / median / max and the ratio of the medians) and draws the delay
 # distribution into a PNG. It asserts nothing: it is a benchmark, not a test.
 #
-#   bench/wine/run.sh [--runs N] [--idle SECONDS] [--out DIR] [--program DIR]
+#   bench/wine/run.sh [--runs N] [--idle SECONDS] [--out DIR] [--program DIR] [--only launch]
 #
 # Defaults: 10 runs, 30 s idle, output in build/bench-wine (table.md, input_delay.png, and
 # the raw logs). --runs 3 --idle 10 gives a rough picture in a few minutes. --program takes
 # PointSeek.exe and PointSeekHook.dll from DIR (another build, to compare) instead of the
-# mingw build of this tree.
+# mingw build of this tree. --only launch measures the right drag to launch alone (a minute
+# or two; the other rows of the table stay empty).
 # WINE_RPC_SERVICE=off leaves the prefix's RPC service to be started on demand, as it was
 # before the Wine checks started it with the prefix.
 set -u
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$ROOT"
-RUNS=10 IDLE=30 OUT_DIR="$ROOT/build/bench-wine" PROGRAM_DIR=""
+RUNS=10 IDLE=30 OUT_DIR="$ROOT/build/bench-wine" PROGRAM_DIR="" ONLY=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) RUNS=$2; shift 2 ;;
     --idle) IDLE=$2; shift 2 ;;
     --out) OUT_DIR=$2; shift 2 ;;
     --program) PROGRAM_DIR=$(cd "$2" && pwd) || exit 2; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--idle SECONDS] [--out DIR] [--program DIR]" >&2; exit 2 ;;
+    --only) ONLY=$2; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--idle SECONDS] [--out DIR] [--program DIR] [--only launch]" >&2; exit 2 ;;
   esac
 done
+case "$ONLY" in "" | launch) ;; *) echo "$0: --only takes 'launch'" >&2; exit 2 ;; esac
 
 . scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" || exit 1
@@ -178,21 +181,21 @@ gesture_round() {
 
 # ============================================================================================
 echo "=== $RUNS runs, idle stretch ${IDLE}s; raw figures in $RAW"
-for ((run = 1; run <= RUNS; run++)); do
+[ -z "$ONLY" ] && for ((run = 1; run <= RUNS; run++)); do
   echo "--- run $run/$RUNS: start-up, memory, idle"
   one_program bare "$BARE" barewindow.exe "$run"
   one_program pointseek "$FRAME" PointSeek.exe "$run"
 done
 
-echo "--- input delay, without and with PointSeek"
-for ((run = 1; run <= RUNS; run++)); do
+[ -z "$ONLY" ] && echo "--- input delay, without and with PointSeek"
+[ -z "$ONLY" ] && for ((run = 1; run <= RUNS; run++)); do
   input_round without "$run"
   start_pointseek || break
   sleep 8  # the start-up freeze holds the pointer still for 6 s
   input_round with "$run"
   pid=$(linux_pid PointSeek.exe) && stop_pid "$pid" "$FRAME"
 done
-for tag in without with; do
+[ -z "$ONLY" ] && for tag in without with; do
   for ((run = 1; run <= RUNS; run++)); do
     delays "$RAW/input_${tag}_$run.log" "$RAW/sent_${tag}_$run.log" >>"$RAW/delay_$tag"
     lost "$RAW/input_${tag}_$run.log" "$RAW/sent_${tag}_$run.log.burst" >>"$RAW/burstlost_$tag"

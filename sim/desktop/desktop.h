@@ -97,6 +97,9 @@ class SimDesktop {
 
   // The system's low-level hook timeout; 0 (the default): hooks are never dropped.
   void setHookTimeout(int64_t ms) { hookTimeout_ = ms; }
+  // The system's last input time is stamped this much after the clock at which the hooks ran
+  // (Wine stamps it when it queues the input, after the hooks answered, on its own tick).
+  void setInputStampLag(int64_t ms) { inputStampLag_ = ms; }
   // When the user acts: the end of the scenario's last wait. The clock runs ahead of it while
   // the tray program pauses; the user's input then comes while the hooks' thread is paused, and
   // with more than the timeout of the pause left, the system drops the mouse or keyboard hooks
@@ -268,6 +271,7 @@ class SimDesktop {
   int32_t screenH_ = 768;
   int64_t clock_ = 0;
   int64_t hookTimeout_ = 0;
+  int64_t inputStampLag_ = 0;
   int64_t userTime_ = 0;
   uint32_t lastInput_ = 0;
   Point pointer_;

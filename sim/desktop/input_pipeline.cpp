@@ -68,7 +68,7 @@ Verdict SimDesktop::runInput(Input in) {
     note("input nested too deeply, dropped: " + describe(in));
     return Verdict::Swallow;
   }
-  lastInput_ = static_cast<uint32_t>(clock_);
+  lastInput_ = static_cast<uint32_t>(clock_ + inputStampLag_);
   // Synthesised input comes from the hooks' own thread, which is running, not paused.
   if (!in.injected) dropUnansweredHooks(in.isMouse() ? HookKind::Mouse : HookKind::Keyboard);
   ++nesting_;

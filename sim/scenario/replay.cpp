@@ -61,6 +61,7 @@ struct Player {
   void operator()(const step::Retrieve& s) { d.retrieve(d.window(s.label), s.message, s.x, s.y); }
   void operator()(const step::Wait& s) { sim.wait(s.ms); }
   void operator()(const step::HookTimeout& s) { d.setHookTimeout(s.ms); }
+  void operator()(const step::InputStampLag& s) { d.setInputStampLag(s.ms); }
 
   void operator()(const step::Browser& s) {
     if (sim.fakeBrowsers().open(BrowserSpec{s.label, s.kind, s.rect, s.address, s.program, s.addressText}) == nullptr)

@@ -155,6 +155,12 @@ StepAction parseHookTimeout(const Args& a, ParseContext&) {
   return step::HookTimeout{a.number(0, "milliseconds", 0, Int32Max)};
 }
 
+StepAction parseInputStampLag(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  return step::InputStampLag{a.number(0, "milliseconds", 0, Int32Max)};
+}
+
 // ---- fake browsers
 
 StepAction parseBrowser(const Args& a, ParseContext& ctx) {
@@ -386,7 +392,7 @@ constexpr Verb verbs[] = {
     {"menu", parseMenu},       {"ok", parseOk},           {"cancel", parseCancel},
     {"choose", parseChoose},   {"tick", parseTick},   {"status", parseStatus},   {"click", parseClick},
     {"searchbox", parseSearchBox}, {"post", parsePost},     {"endsession", parseEndSession},
-    {"hooktimeout", parseHookTimeout}, {"programdir", parseProgramDir},
+    {"hooktimeout", parseHookTimeout}, {"inputstamplag", parseInputStampLag}, {"programdir", parseProgramDir},
     {"unassociated", parseUnassociated},
     {"dpi", [](const Args& a, ParseContext&) { return parseDpi(a); }},
     {"codepage", [](const Args& a, ParseContext&) { return parseCodePage(a); }},

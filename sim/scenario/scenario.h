@@ -67,6 +67,9 @@ struct Wait {
 struct HookTimeout {  // the system's low-level hook timeout; 0: hooks are never dropped
   int32_t ms = 0;
 };
+struct InputStampLag {  // how much later the system stamps its last input than its hooks ran
+  int32_t ms = 0;
+};
 
 // ---- fake browsers
 struct Browser {
@@ -160,7 +163,7 @@ using StepAction = std::variant<step::Screen, step::Window, step::Foreground, st
                                 step::Clipboard, step::Tray, step::Menu, step::Answer,
                                 step::Choose, step::Tick, step::Status, step::Click,
                                 step::SearchBox, step::Post, step::EndSession, step::HookTimeout,
-                                step::Dpi, step::CodePage>;
+                                step::InputStampLag, step::Dpi, step::CodePage>;
 
 struct Step {
   int line = 0;  // 1-based line of the scenario text

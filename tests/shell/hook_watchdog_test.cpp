@@ -99,6 +99,21 @@ TEST_F(HookWatchdogTest, HooksThatSawEveryInputAreLeftAlone) {
   EXPECT_EQ(lines(search).size(), 2u);
 }
 
+// Wine stamps its last input a tick or two after the hooks ran (measured): a look in the
+// middle of a right drag must take that input for seen, or the new hooks would end the drag
+// (the page's selection released midway, the right release going to the page).
+TEST_F(HookWatchdogTest, InputTheSystemStampedATickAfterTheHooksRanCountsAsSeen) {
+  startPastTheFreeze(0);
+  play("inputstamplag 2\nwait 3000\n");
+  clearTrace();
+  play("move 5 200\npress right\nmove 30 200\nwait 2100\nmove 125 200\nrelease right\nwait 400\n");
+  EXPECT_THAT(lines("hook 1050 "), Not(IsEmpty())) << "it looked during the drag";
+  EXPECT_THAT(lines("hook 1 "), IsEmpty());
+  EXPECT_TRUE(has("browser chrome select \"hello world p\""));
+  EXPECT_TRUE(has(search));
+  EXPECT_THAT(pageGot(InputKind::Release, MouseButton::Right), IsEmpty());
+}
+
 TEST_F(HookWatchdogTest, IdleItWakesOnceEveryTwoSecondsAndLeavesTheLibraryAlone) {
   startPastTheFreeze(0);
   play("wait 3000\n");  // the looks after the start-up's own input are over
