@@ -119,6 +119,22 @@ if wait_for 5 "the copy" logged "$n" "copy $LINE_TEXT" >/dev/null; then
 else
   fail "chrome.exe: the left selection was not copied"
 fi
+# What the clipboard holds, read as a paste into chrome.exe's drawn box logs it.
+pasted_text() {
+  local n x y
+  LOG_PROGRAM=chrome.exe
+  n=$(browser_lines)
+  read -r x y <<<"$(centre "$(layout chrome.exe addressbox)")"
+  click_at "$x" "$y"
+  xdotool key ctrl+v
+  wait_for 5 "the paste" browser_after_has_paste "$n" >/dev/null &&
+    browser_after "$n" | grep '^addressbox paste ' | tail -n 1 | sed 's/^addressbox paste //'
+}
+browser_after_has_paste() { browser_after "$1" | grep -q '^addressbox paste '; }
+settle chrome.exe
+# PointSeek puts back what the user had after its own capture, so the text to keep is
+# whatever the clipboard holds now, read before the selection in Code.exe and after it.
+CLIP_BEFORE=$(pasted_text)
 settle chrome.exe
 LOG_PROGRAM=Code.exe
 n=$(browser_lines)
@@ -131,16 +147,11 @@ else
   browser_after "$n" | sed 's/^/    /'
 fi
 if bar_hidden; then pass "Code.exe: a left selection shows no bar"; else fail "Code.exe: the bar shows ($(bar_place))"; fi
-LOG_PROGRAM=chrome.exe
-n=$(browser_lines)
-read -r x y <<<"$(centre "$(layout chrome.exe addressbox)")"
-click_at "$x" "$y"
-xdotool key ctrl+v
-if wait_for 5 "the paste" logged "$n" "addressbox paste $LINE_TEXT" >/dev/null; then
-  pass "the clipboard still holds '$LINE_TEXT' after the selection in Code.exe"
+CLIP_AFTER=$(pasted_text)
+if [ -n "$CLIP_BEFORE" ] && [ "$CLIP_AFTER" = "$CLIP_BEFORE" ]; then
+  pass "the clipboard still holds '$CLIP_BEFORE' after the selection in Code.exe"
 else
-  fail "the clipboard changed: pasting into chrome.exe's box logged:"
-  browser_after "$n" | sed 's/^/    /'
+  fail "the clipboard changed over the selection in Code.exe: '$CLIP_BEFORE' before, '$CLIP_AFTER' after"
 fi
 settle chrome.exe
 
