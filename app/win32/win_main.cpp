@@ -10,8 +10,21 @@
 #include "app/win32/win32_shell.h"
 #include "app/win32/win32_window_system.h"
 
+namespace {
+
+// The shell library (and the libraries it brings) is delay-loaded: its first use, the tray
+// icon, comes while the frame is being created. Loading it on a thread of its own from the
+// first moment lets that work overlap the frame's; the icon then finds it loaded.
+DWORD WINAPI loadShell(void*) {
+  LoadLibraryW(L"shell32.dll");
+  return 0;
+}
+
+}  // namespace
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   using namespace pointseek::win32;
+  if (HANDLE loader = CreateThread(nullptr, 0, loadShell, nullptr, 0, nullptr)) CloseHandle(loader);
   // OLE, which the hosted browser control needs on this thread, is set up by its host when
   // the control is first made: it has no part in the start.
   int exitCode = 0;
