@@ -13,9 +13,23 @@
 #include "app/win32/win32_shell.h"
 #include "app/win32/win32_window_system.h"
 
+namespace {
+
+// OLE and the shell library are delay-loaded, yet the frame's creation uses both: Wine's
+// input-method support starts OLE when the frame first becomes active, and the tray icon
+// is the shell's. Loaded on a thread of their own from the first moment, they come in
+// while the main thread registers and creates its windows, and are there when needed.
+DWORD WINAPI loadStartLibraries(void*) {
+  for (const wchar_t* name : {L"ole32.dll", L"shell32.dll"}) LoadLibraryW(name);
+  return 0;
+}
+
+}  // namespace
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   using namespace pointseek::win32;
   DeclareDpiAwareness();
+  if (HANDLE loader = CreateThread(nullptr, 0, loadStartLibraries, nullptr, 0, nullptr)) CloseHandle(loader);
   // OLE, which the hosted browser control needs on this thread, is set up by its host when
   // the control is first made: it has no part in the start.
   int exitCode = 0;

@@ -8,10 +8,14 @@
 //       "block AT DURATION" (ms) for every answer that took 5 ms or more; with COMMAND, posts
 //       WM_COMMAND COMMAND to the window AT ms into the watch and prints "posted AT".
 //       Ends with "longest DURATION"
-//   benchprobe input LOG X Y W H
+//   benchprobe input LOG X Y W H [CLASS]
 //       a window at (X, Y), W by H, that appends "move X Y US", "down X Y US", "up X Y US"
 //       to LOG for each mouse message it gets (US: the system time in microseconds since
-//       1970, the clock the X sender stamps with); "ready" once it shows
+//       1970, the clock the X sender stamps with); "ready" once it shows. Its class is
+//       PointSeekBenchInput, or CLASS (a browser's page class makes it one to the hooks)
+//   benchprobe hold
+//       a hidden window of class PointSeekBenchHold and a message loop: while it runs,
+//       Wine's desktop process does not end between the programs measured
 //   benchprobe close CLASS
 //       posts WM_CLOSE to the window of CLASS: the program ends as it ends for the user
 //   benchprobe stamp LOG ADDRESS
@@ -154,7 +158,7 @@ LRESULT CALLBACK inputProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 // Client coordinates are logged; the window has no frame, so they are the screen's less
 // the window's place.
-int input(const char* path, int x, int y, int w, int h) {
+int input(const char* path, int x, int y, int w, int h, const char* className) {
   g_log = std::fopen(path, "wb");
   if (g_log == nullptr) return 1;
   WNDCLASSEXW wc{};
@@ -163,7 +167,8 @@ int input(const char* path, int x, int y, int w, int h) {
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wc.lpszClassName = L"PointSeekBenchInput";
+  const std::wstring cls = wide(className);
+  wc.lpszClassName = cls.c_str();
   RegisterClassExW(&wc);
   HWND window = CreateWindowExW(0, wc.lpszClassName, L"input", WS_POPUP | WS_VISIBLE, x, y, w, h,
                                 nullptr, nullptr, wc.hInstance, nullptr);
@@ -174,6 +179,26 @@ int input(const char* path, int x, int y, int w, int h) {
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
   std::fclose(g_log);
+  return 0;
+}
+
+LRESULT CALLBACK holdProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+int hold() {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = holdProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"PointSeekBenchHold";
+  RegisterClassExW(&wc);
+  if (CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"hold", WS_POPUP, 0, 0, 1, 1, nullptr,
+                      nullptr, wc.hInstance, nullptr) == nullptr)
+    return 1;
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
   return 0;
 }
 
@@ -197,7 +222,7 @@ int close(const char* className) {
 int usage() {
   std::fputs(
       "usage: benchprobe launch CLASS PROGRAM [ARG...] | watch CLASS MS [COMMAND AT] |\n"
-      "       input LOG X Y W H | close CLASS | stamp LOG ADDRESS\n",
+      "       input LOG X Y W H [CLASS] | hold | close CLASS | stamp LOG ADDRESS\n",
       stderr);
   return 2;
 }
@@ -205,15 +230,16 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "hold") return hold();
   if (argc < 3) return usage();
   const std::string job = argv[1];
   if (job == "launch" && argc >= 4) return launch(argv[2], argc - 3, argv + 3);
   if (job == "watch" && (argc == 4 || argc == 6))
     return watch(argv[2], std::atof(argv[3]), argc == 6 ? std::atoi(argv[4]) : 0,
                  argc == 6 ? std::atof(argv[5]) : 0);
-  if (job == "input" && argc == 7)
+  if (job == "input" && (argc == 7 || argc == 8))
     return input(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
-                 std::atoi(argv[6]));
+                 std::atoi(argv[6]), argc == 8 ? argv[7] : "PointSeekBenchInput");
   if (job == "close" && argc == 3) return close(argv[2]);
   if (job == "stamp" && argc >= 3) return stamp(argv[2], argc >= 4 ? argv[3] : "");
   return usage();

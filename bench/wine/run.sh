@@ -4,15 +4,24 @@
 # one Wine prefix prepared as the Wine checks prepare theirs. It measures
 #   - the time from launch until the frame answers a sent message;
 #   - resident and private memory 10 s after start;
-#   - wake-ups (context switches of all threads) and CPU time over an idle stretch;
+#   - over an idle stretch: wake-ups (the times the process began to run after 10 ms or
+#     more asleep), the waits that ended and all context switches of its threads, and its
+#     CPU time in microseconds (bench/wine/procwatch.cpp);
 #   - the longest block of PointSeek's GUI thread around a navigation of its browser
 #     control: the one at start-up, a provider switch (which waits 100 ms of its own before
 #     it navigates) and a refresh of the page;
 #   - the delay of pointer moves and clicks that reach a window, with and without PointSeek
-#     running, and the moves lost or merged on the way;
+#     running, over a plain window and over one of a browser's page class (where the
+#     message hook looks at every click), and the moves lost or merged on the way;
 #   - the time from the release of a right drag over a page to the launch of the search.
 # It prints a table (min / median / max and the ratio of the medians) and draws the delay
 # distribution into a PNG. It asserts nothing: it is a benchmark, not a test.
+# Wine's desktop process (explorer.exe /desktop) ends about 2 s after the last program of
+# the prefix and starts again with the next one, at a cost of ~300 ms: a helper window
+# (benchprobe hold) keeps it running through the whole run, so that every launch is timed
+# with the desktop there. Each program's output (Wine's errors included) is kept in the raw
+# folder; a run whose program is gone before its figures are taken is reported as failed,
+# with that output, and gives no figures.
 #
 #   bench/wine/run.sh [--runs N] [--idle SECONDS] [--out DIR] [--program DIR] [--only launch]
 #
@@ -41,10 +50,11 @@ case "$ONLY" in "" | launch) ;; *) echo "$0: --only takes 'launch'" >&2; exit 2 
 
 . scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" || exit 1
-cmake --preset mingw >/dev/null && cmake --build --preset mingw -j "$(nproc)" >/dev/null || exit 1
+cmake --preset mingw >/dev/null && cmake --build --preset mingw -j 8 >/dev/null || exit 1
 mkdir -p "$OUT_DIR"
 g++ -O2 -std=c++20 -o "$OUT_DIR/xsend" bench/wine/xsend.cpp -l:libXtst.so.6 -l:libX11.so.6 || exit 1
-XSEND="$OUT_DIR/xsend"
+g++ -O2 -std=c++20 -o "$OUT_DIR/procwatch" bench/wine/procwatch.cpp || exit 1
+XSEND="$OUT_DIR/xsend" PROCWATCH="$OUT_DIR/procwatch"
 
 # shellcheck source=e2e/wine_session.sh
 . "$ROOT/e2e/wine_session.sh"
@@ -65,21 +75,32 @@ mkdir -p "$RAW"
 FRAME=PointSeekMainFrame BARE=PointSeekBenchBareWindow
 
 # Through a file, not a pipe: a program the probe launches keeps the probe's output open.
+# Wine's error messages are on, and a program the probe launches writes them (and anything
+# else) where the probe's errors go: PROBE_ERR, by default a file that is thrown away.
+export WINEDEBUG=-all,err+all
 probe() {
-  (cd "$APP" && wine benchprobe.exe "$@" >"$RAW/probe.out" 2>/dev/null)
+  (cd "$APP" && wine benchprobe.exe "$@" >"$RAW/probe.out" 2>>"${PROBE_ERR:-$RAW/probe.err}")
   tr -d '\r' <"$RAW/probe.out"
+}
+# The desktop process of this prefix runs.
+desktop_runs() { linux_pid 'explorer.exe /desktop' >/dev/null; }
+# fail_run NAME RUN WHY: a run without figures, with where its program's output is.
+fail_run() {
+  echo "  run $2: $1 $3; its output: $RAW/$1_$2.err"
+  echo "$1 run $2: $3" >>"$RAW/failed"
 }
 # The Linux process of the Windows program NAME in this prefix.
 linux_pid() {
   local p
-  for p in $(pgrep -f "$1"); do
+  for p in $(pgrep -f "(^|\\\\)$1"); do
     grep -qz "^WINEPREFIX=$WINEPREFIX\$" "/proc/$p/environ" 2>/dev/null && { echo "$p"; return 0; }
   done
   return 1
 }
 # Starts PointSeek and waits until its frame answers.
 start_pointseek() {
-  probe launch "$FRAME" PointSeek.exe | grep -q '^answered' || { echo "  PointSeek did not come up"; return 1; }
+  PROBE_ERR="$RAW/pointseek_input.err" probe launch "$FRAME" PointSeek.exe | grep -q '^answered' ||
+    { echo "  PointSeek did not come up"; return 1; }
 }
 # stop_pid PID CLASS: closes the program's window of CLASS, as the user ends it, and waits
 # for the end; a program killed instead holds the next ones up for seconds under Wine.
@@ -93,17 +114,20 @@ stop_pid() {
   done
 }
 kb() { awk -v k="$2:" '$1 == k { print $2 }' "$1"; }
-# Context switches of all threads, and CPU ticks (user + system), of process PID.
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 record() { echo "$2" >>"$RAW/$1"; }   # record FIGURE VALUE
 
 # --- start-up, memory, idle; navigation stalls of PointSeek ---------------------------------
 one_program() {
-  local name=$1 class=$2 exe=$3 run=$4 answered pid t0 s0 c0 hz
+  local name=$1 class=$2 exe=$3 run=$4 answered pid t0 rss private idle
+  local err="$RAW/${name}_$run.err"
+  desktop_runs || echo "$name run $run" >>"$RAW/desktop_missing"
   t0=$(now_ms)
-  answered=$(probe launch "$class" "$exe" | awk '$1 == "answered" { print $2 }')
-  [ -n "$answered" ] || { echo "  $name did not answer"; return 1; }
+  answered=$(PROBE_ERR="$err" probe launch "$class" "$exe" | awk '$1 == "answered" { print $2 }')
+  if [ -z "$answered" ]; then
+    fail_run "$name" "$run" "did not answer"
+    pid=$(linux_pid "$exe") && stop_pid "$pid" "$class"
+    return 1
+  fi
   record "startup_$name" "$answered"
   if [ "$name" = pointseek ]; then
     # The start-up navigation comes 600 ms after the frame: its block, less the 100 ms wait
@@ -111,15 +135,24 @@ one_program() {
     probe watch "$class" 2000 >"$RAW/startwatch$run.txt"
     awk '$1 == "longest" { print $2 - 100 }' "$RAW/startwatch$run.txt" | while read -r v; do record nav_startup "$v"; done
   fi
-  pid=$(linux_pid "$exe") || { echo "  no process of $exe"; return 1; }
+  pid=$(linux_pid "$exe") || { fail_run "$name" "$run" "had no process after its start"; return 1; }
   sleep "$(awk -v t="$(($(now_ms) - t0))" 'BEGIN { s = (10000 - t) / 1000; print (s > 0 ? s : 0) }')"
-  record "rss_$name" "$(kb /proc/"$pid"/status VmRSS)"
-  record "private_$name" "$(awk '/^Private_(Clean|Dirty):/ { n += $2 } END { print n }' /proc/"$pid"/smaps_rollup)"
-  s0=$(switches "$pid") c0=$(ticks "$pid")
-  sleep "$IDLE"
-  hz=$(getconf CLK_TCK)
-  record "wakeups_$name" "$(( $(switches "$pid") - s0 ))"
-  record "cpu_$name" "$(awk -v d="$(( $(ticks "$pid") - c0 ))" -v hz="$hz" 'BEGIN { print d * 1000 / hz }')"
+  rss=$(kb /proc/"$pid"/status VmRSS)
+  private=$(awk '/^Private_(Clean|Dirty):/ { n += $2 } END { print n }' /proc/"$pid"/smaps_rollup 2>/dev/null)
+  [ -n "$rss" ] || { fail_run "$name" "$run" "was gone 10 s after its start"; return 1; }
+  "$PROCWATCH" "$pid" "$IDLE" >"$RAW/idle_${name}_$run.txt"
+  idle="$RAW/idle_${name}_$run.txt"
+  if grep -q '^gone' "$idle"; then
+    fail_run "$name" "$run" "was gone $(awk '{ print $2 }' "$idle") ms into the idle stretch"
+    return 1
+  fi
+  record "rss_$name" "$rss"
+  record "private_$name" "$private"
+  awk -v n="$name" -v raw="$RAW" '
+    $1 == "cpu_us" { print $2 / 1000 >>(raw "/cpu_" n) }
+    $1 == "wakeups" { print $2 >>(raw "/wakeups_" n) }
+    $1 == "voluntary" { print $2 >>(raw "/waits_" n); v = $2 }
+    $1 == "involuntary" { print v + $2 >>(raw "/switches_" n) }' "$idle"
   if [ "$name" = pointseek ]; then
     probe watch "$class" 2500 32786 200 >"$RAW/switch$run.txt"
     awk '$1 == "longest" { print $2 - 100 }' "$RAW/switch$run.txt" | while read -r v; do record nav_switch "$v"; done
@@ -134,21 +167,29 @@ one_program() {
 }
 
 # --- input delay --------------------------------------------------------------------------
-IX=200 IY=150 IW=600 IH=450
+# Over a plain window (tag without/with) and over one of the page class of a browser
+# (browser_without/browser_with): there the message hook reads the class of every click's
+# window and reports the clicks to PointSeek.
+IX=200 IY=150 IW=600 IH=450 PAGE_CLASS="Internet Explorer_Server"
 input_round() {
   local tag=$1 run=$2 log="$RAW/input_${1}_$2.log" sent="$RAW/sent_${1}_$2.log" pid
+  local class=PointSeekBenchInput
+  [ "${tag#browser_}" != "$tag" ] && class=$PAGE_CLASS
   rm -f "$log" "$sent"
-  (cd "$APP" && exec wine benchprobe.exe input "$(winpath "$log")" $IX $IY $IW $IH >/dev/null 2>&1) &
+  (cd "$APP" && exec wine benchprobe.exe input "$(winpath "$log")" $IX $IY $IW $IH "$class" \
+    >/dev/null 2>>"$RAW/input.err") &
   wait_for 20 "input window" grep -q '^ready' "$log" >/dev/null 2>&1 || { echo "  no input window"; return 1; }
   sleep 0.5
   "$XSEND" moves "$sent" $((IX + 20)) $((IY + 20)) 200 10000    # paced: 100 moves a second
   "$XSEND" moves "$sent.burst" $((IX + 20)) $((IY + 200)) 100 0   # a burst, back to back
   sleep 1
-  pid=$(linux_pid 'benchprobe.exe input') && stop_pid "$pid" PointSeekBenchInput
+  pid=$(linux_pid 'benchprobe.exe input') && stop_pid "$pid" "$class"
 }
-# Delay of every sent event that arrived (ms), by position; and the moves that never came.
+# Delay of every sent event that arrived (ms), by position (with a third argument, of the
+# button presses and releases only); and the moves that never came.
 delays() {
-  awk -v ox=$IX -v oy=$IY 'FNR == NR { if ($1 != "ready" && !(($1, $2 + ox, $3 + oy) in got)) got[$1, $2 + ox, $3 + oy] = $4; next }
+  awk -v ox=$IX -v oy=$IY -v clicks="${3:-}" 'FNR == NR { if ($1 != "ready" && !(($1, $2 + ox, $3 + oy) in got)) got[$1, $2 + ox, $3 + oy] = $4; next }
+       clicks != "" && $1 == "move" { next }
        ($1, $2, $3) in got { printf "%.3f\n", (got[$1, $2, $3] - $4) / 1000 }' "$1" "$2"
 }
 lost() {
@@ -180,6 +221,8 @@ gesture_round() {
 }
 
 # ============================================================================================
+(cd "$APP" && exec wine benchprobe.exe hold >/dev/null 2>>"$RAW/hold.err") &
+wait_for 30 "Wine's desktop process" desktop_runs || exit 1
 echo "=== $RUNS runs, idle stretch ${IDLE}s; raw figures in $RAW"
 [ -z "$ONLY" ] && for ((run = 1; run <= RUNS; run++)); do
   echo "--- run $run/$RUNS: start-up, memory, idle"
@@ -187,17 +230,20 @@ echo "=== $RUNS runs, idle stretch ${IDLE}s; raw figures in $RAW"
   one_program pointseek "$FRAME" PointSeek.exe "$run"
 done
 
-[ -z "$ONLY" ] && echo "--- input delay, without and with PointSeek"
+[ -z "$ONLY" ] && echo "--- input delay over a plain window and a browser's page, without and with PointSeek"
 [ -z "$ONLY" ] && for ((run = 1; run <= RUNS; run++)); do
   input_round without "$run"
+  input_round browser_without "$run"
   start_pointseek || break
   sleep 8  # the start-up freeze holds the pointer still for 6 s
   input_round with "$run"
+  input_round browser_with "$run"
   pid=$(linux_pid PointSeek.exe) && stop_pid "$pid" "$FRAME"
 done
-[ -z "$ONLY" ] && for tag in without with; do
+[ -z "$ONLY" ] && for tag in without with browser_without browser_with; do
   for ((run = 1; run <= RUNS; run++)); do
     delays "$RAW/input_${tag}_$run.log" "$RAW/sent_${tag}_$run.log" >>"$RAW/delay_$tag"
+    delays "$RAW/input_${tag}_$run.log" "$RAW/sent_${tag}_$run.log" clicks >>"$RAW/clickdelay_$tag"
     lost "$RAW/input_${tag}_$run.log" "$RAW/sent_${tag}_$run.log.burst" >>"$RAW/burstlost_$tag"
     lost "$RAW/input_${tag}_$run.log" "$RAW/sent_${tag}_$run.log" >>"$RAW/pacedlost_$tag"
   done
@@ -232,9 +278,17 @@ TABLE="$OUT/table.md"
   row "launch until the frame answers (ms)" startup_bare startup_pointseek
   row "resident memory 10 s after start (MB)" rss_bare rss_pointseek 1024
   row "private memory 10 s after start (MB)" private_bare private_pointseek 1024
-  row "wake-ups in ${IDLE} s idle (context switches)" wakeups_bare wakeups_pointseek
+  row "wake-ups in ${IDLE} s idle (ran after ≥ 10 ms asleep)" wakeups_bare wakeups_pointseek
+  row "waits that ended in ${IDLE} s idle (voluntary switches)" waits_bare waits_pointseek
+  row "context switches in ${IDLE} s idle (all)" switches_bare switches_pointseek
   row "CPU time in ${IDLE} s idle (ms)" cpu_bare cpu_pointseek
-  row "delay of a move or click at 100/s (ms)" delay_without delay_with
+  echo
+  echo "| input delay (min / median / max, ms) | without PointSeek | with PointSeek | ratio of medians |"
+  echo "|---|---|---|---|"
+  row "a move or click at 100/s, plain window" delay_without delay_with
+  row "a click (press, release), plain window" clickdelay_without clickdelay_with
+  row "a move or click at 100/s, browser page window" delay_browser_without delay_browser_with
+  row "a click (press, release), browser page window" clickdelay_browser_without clickdelay_browser_with
   row "moves lost or merged at 100/s (%)" pacedlost_without pacedlost_with
   row "moves lost or merged in a burst (%)" burstlost_without burstlost_with
   echo
@@ -246,12 +300,19 @@ TABLE="$OUT/table.md"
   echo "| right drag's release to the launch (its waits: 100 + 300) | $(stats "$RAW/gesture_launch" | tr ' ' '/' | sed 's|/| / |g') |"
   echo
   echo "$RUNS runs of each, interleaved; Wine $(wine --version 2>/dev/null), $(nproc) cores."
+  if [ -s "$RAW/desktop_missing" ]; then
+    echo "Wine's desktop process was not running before $(wc -l <"$RAW/desktop_missing") launches."
+  else
+    echo "Wine's desktop process ran through every launch."
+  fi
+  [ -s "$RAW/failed" ] && { echo; echo "Failed runs (no figures taken):"; sed 's/^/- /' "$RAW/failed"; }
 } >"$TABLE"
 cat "$TABLE"
+pid=$(linux_pid 'benchprobe.exe hold') && stop_pid "$pid" PointSeekBenchHold
 
 # --- the chart ----------------------------------------------------------------------------
 CHART="$OUT/input_delay.png"
-for tag in without with; do
+for tag in without with browser_without browser_with; do
   sort -g "$RAW/delay_$tag" 2>/dev/null | awk '{ v[NR] = $1 } END { for (i = 1; i <= NR; i++) print v[i], 100 * i / NR }' >"$RAW/cdf_$tag"
 done
 gnuplot <<EOF
@@ -263,7 +324,9 @@ set ylabel "events that arrived within it (%)"
 set key bottom right
 set grid
 set xrange [0:*]
-plot "$RAW/cdf_without" with lines lw 2 title "without PointSeek", \
-     "$RAW/cdf_with" with lines lw 2 title "with PointSeek's hooks"
+plot "$RAW/cdf_without" with lines lw 2 title "plain window, without PointSeek", \
+     "$RAW/cdf_with" with lines lw 2 title "plain window, with PointSeek's hooks", \
+     "$RAW/cdf_browser_without" with lines lw 2 dt 2 title "browser page, without PointSeek", \
+     "$RAW/cdf_browser_with" with lines lw 2 dt 2 title "browser page, with PointSeek's hooks"
 EOF
 echo "chart: $CHART"
