@@ -175,4 +175,28 @@ inline constexpr long InvalidHandle = 6;
 inline constexpr long MoreData = 234;
 }  // namespace error
 
+// Accessibility (MSAA): the roles and states of accessible objects.
+namespace accrole {
+inline constexpr int Window = 9;
+inline constexpr int Client = 10;
+inline constexpr int Document = 15;
+inline constexpr int Pane = 16;
+inline constexpr int Grouping = 20;
+inline constexpr int Toolbar = 22;
+inline constexpr int PageTab = 37;
+inline constexpr int StaticText = 41;
+inline constexpr int Text = 42;  // editable text
+inline constexpr int PushButton = 43;
+inline constexpr int ComboBox = 46;
+inline constexpr int PageTabList = 60;
+}  // namespace accrole
+namespace accstate {
+inline constexpr uint32_t Unavailable = 0x1;
+inline constexpr uint32_t Focused = 0x4;
+inline constexpr uint32_t ReadOnly = 0x40;
+inline constexpr uint32_t Invisible = 0x8000;
+inline constexpr uint32_t Focusable = 0x100000;
+inline constexpr uint32_t Protected = 0x20000000;  // a password field
+}  // namespace accstate
+
 }  // namespace pointseek::sys

@@ -4,6 +4,8 @@
 // adapter is in app/win32, the simulator's in sim/host.
 #pragma once
 
+#include "hooklib/system_numbers.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,25 +19,25 @@ namespace pointseek::ui {
 
 // The roles and states the program tells objects apart by, with the platform's numbers.
 namespace acc {
-inline constexpr int RoleWindow = 9;
-inline constexpr int RoleClient = 10;
-inline constexpr int RoleDocument = 15;
-inline constexpr int RolePane = 16;
-inline constexpr int RoleGrouping = 20;
-inline constexpr int RoleToolbar = 22;
-inline constexpr int RoleStaticText = 41;
-inline constexpr int RoleText = 42;  // editable text
-inline constexpr int RolePushButton = 43;
-inline constexpr int RoleComboBox = 46;
-inline constexpr int RolePageTabList = 60;
-inline constexpr int RolePageTab = 37;
+inline constexpr int RoleWindow = sys::accrole::Window;
+inline constexpr int RoleClient = sys::accrole::Client;
+inline constexpr int RoleDocument = sys::accrole::Document;
+inline constexpr int RolePane = sys::accrole::Pane;
+inline constexpr int RoleGrouping = sys::accrole::Grouping;
+inline constexpr int RoleToolbar = sys::accrole::Toolbar;
+inline constexpr int RoleStaticText = sys::accrole::StaticText;
+inline constexpr int RoleText = sys::accrole::Text;
+inline constexpr int RolePushButton = sys::accrole::PushButton;
+inline constexpr int RoleComboBox = sys::accrole::ComboBox;
+inline constexpr int RolePageTabList = sys::accrole::PageTabList;
+inline constexpr int RolePageTab = sys::accrole::PageTab;
 
-inline constexpr uint32_t StateUnavailable = 0x1;
-inline constexpr uint32_t StateFocused = 0x4;
-inline constexpr uint32_t StateReadOnly = 0x40;
-inline constexpr uint32_t StateInvisible = 0x8000;
-inline constexpr uint32_t StateFocusable = 0x100000;
-inline constexpr uint32_t StateProtected = 0x20000000;  // a password field
+inline constexpr uint32_t StateUnavailable = sys::accstate::Unavailable;
+inline constexpr uint32_t StateFocused = sys::accstate::Focused;
+inline constexpr uint32_t StateReadOnly = sys::accstate::ReadOnly;
+inline constexpr uint32_t StateInvisible = sys::accstate::Invisible;
+inline constexpr uint32_t StateFocusable = sys::accstate::Focusable;
+inline constexpr uint32_t StateProtected = sys::accstate::Protected;
 }  // namespace acc
 
 // One accessible object of another program. Every call may cross into that program; a

@@ -2,6 +2,7 @@
 // system's headers have them; the hook library's adapter checks the messages, keys and
 // input flags of the hook core (hooklib/win32/win32_host.cpp).
 #include <windows.h>
+#include <oleacc.h>
 
 #include "hooklib/system_numbers.h"
 
@@ -49,6 +50,16 @@ static_assert(cbn::SelChange == CBN_SELCHANGE && cbn::EditChange == CBN_EDITCHAN
 static_assert(error::Success == ERROR_SUCCESS && error::FileNotFound == ERROR_FILE_NOT_FOUND);
 static_assert(error::AccessDenied == ERROR_ACCESS_DENIED);
 static_assert(error::InvalidHandle == ERROR_INVALID_HANDLE && error::MoreData == ERROR_MORE_DATA);
+
+static_assert(accrole::Window == ROLE_SYSTEM_WINDOW && accrole::Client == ROLE_SYSTEM_CLIENT);
+static_assert(accrole::Document == ROLE_SYSTEM_DOCUMENT && accrole::Pane == ROLE_SYSTEM_PANE);
+static_assert(accrole::Grouping == ROLE_SYSTEM_GROUPING && accrole::Toolbar == ROLE_SYSTEM_TOOLBAR);
+static_assert(accrole::PageTab == ROLE_SYSTEM_PAGETAB && accrole::StaticText == ROLE_SYSTEM_STATICTEXT);
+static_assert(accrole::Text == ROLE_SYSTEM_TEXT && accrole::PushButton == ROLE_SYSTEM_PUSHBUTTON);
+static_assert(accrole::ComboBox == ROLE_SYSTEM_COMBOBOX && accrole::PageTabList == ROLE_SYSTEM_PAGETABLIST);
+static_assert(accstate::Unavailable == STATE_SYSTEM_UNAVAILABLE && accstate::Focused == STATE_SYSTEM_FOCUSED);
+static_assert(accstate::ReadOnly == STATE_SYSTEM_READONLY && accstate::Invisible == STATE_SYSTEM_INVISIBLE);
+static_assert(accstate::Focusable == STATE_SYSTEM_FOCUSABLE && accstate::Protected == STATE_SYSTEM_PROTECTED);
 
 }  // namespace
 }  // namespace pointseek::sys

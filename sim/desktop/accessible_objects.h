@@ -12,27 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "hooklib/system_numbers.h"
 #include "hooklib/types.h"
 
 namespace pointseek::sim {
 
 // The system's numbers for the roles and states the desktop's programs use.
-namespace accrole {
-inline constexpr int Client = 10;
-inline constexpr int Document = 15;
-inline constexpr int Pane = 16;
-inline constexpr int Grouping = 20;
-inline constexpr int Toolbar = 22;
-inline constexpr int PageTab = 37;
-inline constexpr int StaticText = 41;
-inline constexpr int Text = 42;
-inline constexpr int PushButton = 43;
-inline constexpr int PageTabList = 60;
-}  // namespace accrole
-namespace accstate {
-inline constexpr uint32_t Focused = 0x4;
-inline constexpr uint32_t Focusable = 0x100000;
-}  // namespace accstate
+namespace accrole = sys::accrole;
+namespace accstate = sys::accstate;
 
 struct AccessibleNode {
   int role = 0;
