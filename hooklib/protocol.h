@@ -24,6 +24,10 @@ inline constexpr int PageKey = 1010;
 inline constexpr int SmartRightHeld = 1020;
 inline constexpr int SmartAtCursor = 3366;  // sub-code 1
 inline constexpr int LastInputSeen = 1050;  // returns the tick of the last input a hook saw
+// a: a thread id. Installs the message hook for that thread (once per thread; Hook installs
+// the remembered ones again, Unhook removes and forgets them): the message hook runs only
+// in the browsers' threads. Done, or Failed when the system refuses.
+inline constexpr int HookThread = 1060;
 }  // namespace cmd
 
 // Sub-codes of type 1000 (and 3366)
@@ -72,6 +76,9 @@ inline constexpr int LeftSelectText = 303;
 inline constexpr int RightClick = 304;
 inline constexpr int RightSelectSearch = 305;
 inline constexpr int EnterSearch = 306;
+// 0: the hooks act; 1: every procedure passes every input on untouched (the foreground
+// window is one PointSeek leaves alone).
+inline constexpr int StandAside = 400;
 }  // namespace opt
 
 // Events: wParam of HookEventMessage; the comment gives lParam.
@@ -113,6 +120,9 @@ inline constexpr int EnterRightClickPrompt = 5903;  // addressBoxClicked
 inline constexpr int EnterCornerNavigation = 5904;  // addressBoxClicked
 inline constexpr int PageClickWindow = 6001;        // content window
 inline constexpr int PageClicked = 6010;            // content kind
+// The window under the pointer (the deepest child), posted when it is another than the last
+// one posted: the tray program installs the message hook for a browser's thread from it.
+inline constexpr int PointerWindow = 6100;  // the window
 }  // namespace ev
 
 // lParam of the smart-browsing button events (SmartLeftButton, SmartRightButton,

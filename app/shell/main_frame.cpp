@@ -86,6 +86,7 @@ int CMainFrame::onCreate() {
   state_.pSearchNavBar->keepClipboardAsIn(state_.settings.Option_KeepClipboard);
   buildGestures();
   watchDrawnAddressBoxes();
+  watchForeground();
 
   constexpr int32_t EdgeStripWidth = 100;
   const DisplayScale px = displayScale(platform_.desktop);
@@ -137,6 +138,7 @@ void CMainFrame::EndFrame() {
   delete m_pRegHelper;
   if (state_.pSearchNavBar) state_.pSearchNavBar->observeCapturedButtons(nullptr);
   drawnBoxFocusWatcher_.stop();
+  platform_.accessibility.stopWatchingForeground();
   gestures_.reset();
   delete state_.pSearchButtonTip;
   state_.pSearchButtonTip = nullptr;

@@ -138,6 +138,9 @@ class CMainFrame : public ui::FrameWindow,
   void watchDrawnAddressBoxes();
   bool watchesFocusIn(ui::WindowId topLevel) const;
   void onDrawnAddressFocus(ui::WindowId browser, desktop::FocusPlace place);
+  // The foreground window (app/shell/main_frame_foreground.cpp).
+  void watchForeground();
+  void onForegroundChanged(ui::WindowId w);
 
   void EndFrame();
   void ShowTrayMenu();

@@ -81,6 +81,13 @@ class Accessibility {
   virtual void stopWatchingFocus() = 0;
   // The object the event names (AccessibleObjectFromEvent); null when it has gone.
   virtual AccessibleRef objectOf(const FocusEvent& e) = 0;
+
+  // Each change of the foreground window (EVENT_SYSTEM_FOREGROUND), ours included, with the
+  // new foreground window; delivered like the focus events. A second call replaces the
+  // handler; false when the system refuses.
+  using ForegroundHandler = std::function<void(WindowId)>;
+  virtual bool watchForeground(ForegroundHandler handler) = 0;
+  virtual void stopWatchingForeground() = 0;
 };
 
 }  // namespace pointseek::ui

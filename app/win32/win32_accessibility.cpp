@@ -106,6 +106,11 @@ void CALLBACK onFocus(HWINEVENTHOOK, DWORD event, HWND window, LONG objectId, LO
                                     reinterpret_cast<ui::WindowId>(GetAncestor(window, GA_ROOT)), objectId, childId});
 }
 
+void CALLBACK onForeground(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, DWORD, DWORD) {
+  if (event != EVENT_SYSTEM_FOREGROUND || g_watcher == nullptr) return;
+  g_watcher->foregroundChanged(reinterpret_cast<ui::WindowId>(window));
+}
+
 }  // namespace
 
 Win32Accessibility::Win32Accessibility() {
@@ -116,6 +121,7 @@ Win32Accessibility::Win32Accessibility() {
 
 Win32Accessibility::~Win32Accessibility() {
   stopWatchingFocus();
+  stopWatchingForeground();
   if (comJoined_) CoUninitialize();
 }
 
@@ -139,7 +145,7 @@ int64_t Win32Accessibility::nowMs() {
 bool Win32Accessibility::watchFocus(FocusHandler handler) {
   handler_ = std::move(handler);
   if (hook_ != nullptr) return true;
-  if (g_watcher != nullptr) return false;
+  if (g_watcher != nullptr && g_watcher != this) return false;
   // Out of context: the events come to this thread's queue; our own process's focus is ours.
   hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, onFocus, 0, 0,
                           WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
@@ -151,8 +157,31 @@ bool Win32Accessibility::watchFocus(FocusHandler handler) {
 void Win32Accessibility::stopWatchingFocus() {
   if (hook_ != nullptr) UnhookWinEvent(static_cast<HWINEVENTHOOK>(hook_));
   hook_ = nullptr;
-  if (g_watcher == this) g_watcher = nullptr;
+  if (g_watcher == this && foregroundHook_ == nullptr) g_watcher = nullptr;
   handler_ = nullptr;
+}
+
+bool Win32Accessibility::watchForeground(ForegroundHandler handler) {
+  foregroundHandler_ = std::move(handler);
+  if (foregroundHook_ != nullptr) return true;
+  if (g_watcher != nullptr && g_watcher != this) return false;
+  // Our own windows count too: coming back to the frame or the bar is a change as well.
+  foregroundHook_ = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, onForeground, 0,
+                                    0, WINEVENT_OUTOFCONTEXT);
+  if (foregroundHook_ == nullptr) return false;
+  g_watcher = this;
+  return true;
+}
+
+void Win32Accessibility::stopWatchingForeground() {
+  if (foregroundHook_ != nullptr) UnhookWinEvent(static_cast<HWINEVENTHOOK>(foregroundHook_));
+  foregroundHook_ = nullptr;
+  foregroundHandler_ = nullptr;
+  if (g_watcher == this && hook_ == nullptr) g_watcher = nullptr;
+}
+
+void Win32Accessibility::foregroundChanged(ui::WindowId w) {
+  if (foregroundHandler_) foregroundHandler_(w);
 }
 
 void Win32Accessibility::focused(const ui::FocusEvent& e) {

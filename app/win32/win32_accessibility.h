@@ -22,13 +22,18 @@ class Win32Accessibility final : public ui::Accessibility {
   bool watchFocus(FocusHandler handler) override;
   void stopWatchingFocus() override;
   ui::AccessibleRef objectOf(const ui::FocusEvent& e) override;
+  bool watchForeground(ForegroundHandler handler) override;
+  void stopWatchingForeground() override;
 
   void focused(const ui::FocusEvent& e);  // from the hook's procedure
+  void foregroundChanged(ui::WindowId w);  // from the foreground hook's procedure
 
  private:
   bool comJoined_ = false;
   void* hook_ = nullptr;  // HWINEVENTHOOK
   FocusHandler handler_;
+  void* foregroundHook_ = nullptr;  // HWINEVENTHOOK
+  ForegroundHandler foregroundHandler_;
 };
 
 }  // namespace pointseek::win32

@@ -355,8 +355,20 @@ WindowId SimDesktop::findChild(WindowId parent, WindowId after, const char* clas
 }
 
 void SimDesktop::setForeground(WindowId w) {
-  if (w == 0 || isWindow(w)) foreground_ = w;
+  if ((w != 0 && !isWindow(w)) || w == foreground_) return;
+  foreground_ = w;
+  // A copy: a listener may stop listening while it is told.
+  const auto listeners = foregroundListeners_;
+  for (const auto& [id, listener] : listeners) listener(w);
 }
+
+int SimDesktop::listenForeground(ForegroundListener listener) {
+  const int id = nextForegroundListener_++;
+  foregroundListeners_[id] = std::move(listener);
+  return id;
+}
+
+void SimDesktop::unlistenForeground(int id) { foregroundListeners_.erase(id); }
 
 int SimDesktop::processOf(WindowId w) const {
   const Window* win = find(w);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,6 +150,10 @@ class SimDesktop {
 
   void setForeground(WindowId w);  // 0 = none
   WindowId foreground() const { return foreground_; }
+  // Told of each change of the foreground window, as the system's foreground event is sent.
+  using ForegroundListener = std::function<void(WindowId)>;
+  int listenForeground(ForegroundListener listener);  // an id for `unlistenForeground`
+  void unlistenForeground(int id);
 
   // Processes: 0 is the tray program; each top-level window starts the next one.
   int processCount() const { return static_cast<int>(processes_.size()); }
@@ -276,6 +281,8 @@ class SimDesktop {
   uint32_t lastInput_ = 0;
   Point pointer_;
   WindowId foreground_ = 0;
+  std::map<int, ForegroundListener> foregroundListeners_;
+  int nextForegroundListener_ = 1;
   WindowId capture_[3] = {0, 0, 0};  // per button: the window that received its press
   bool physical_[3] = {false, false, false};
   bool keyDown_[256] = {};  // passed key input, as the system's key state tracks it

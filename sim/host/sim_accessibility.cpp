@@ -81,6 +81,23 @@ void SimAccessibility::stopWatchingFocus() {
   handler_ = nullptr;
 }
 
+bool SimAccessibility::watchForeground(ForegroundHandler handler) {
+  foregroundHandler_ = std::move(handler);
+  if (foregroundListener_ != 0) return true;
+  foregroundListener_ = desk_.listenForeground([this](WindowId w) {
+    deliver_([this, w] {
+      if (foregroundHandler_) foregroundHandler_(w);
+    });
+  });
+  return true;
+}
+
+void SimAccessibility::stopWatchingForeground() {
+  if (foregroundListener_ != 0) desk_.unlistenForeground(foregroundListener_);
+  foregroundListener_ = 0;
+  foregroundHandler_ = nullptr;
+}
+
 ui::AccessibleRef SimAccessibility::objectOf(const ui::FocusEvent& e) {
   if (e.objectId != ClientObject || e.childId < 1 || clientOf(e.window) == nullptr) return nullptr;
   return std::make_shared<Object>(*this, e.window, static_cast<int>(e.childId - 1));

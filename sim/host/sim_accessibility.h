@@ -18,7 +18,10 @@ class SimAccessibility final : public ui::Accessibility {
   using Deliver = std::function<void(std::function<void()>)>;
 
   SimAccessibility(SimDesktop& desk, Deliver deliver) : desk_(desk), deliver_(std::move(deliver)) {}
-  ~SimAccessibility() override { stopWatchingFocus(); }
+  ~SimAccessibility() override {
+    stopWatchingFocus();
+    stopWatchingForeground();
+  }
   SimAccessibility(const SimAccessibility&) = delete;
   SimAccessibility& operator=(const SimAccessibility&) = delete;
 
@@ -27,6 +30,8 @@ class SimAccessibility final : public ui::Accessibility {
   bool watchFocus(FocusHandler handler) override;
   void stopWatchingFocus() override;
   ui::AccessibleRef objectOf(const ui::FocusEvent& e) override;
+  bool watchForeground(ForegroundHandler handler) override;
+  void stopWatchingForeground() override;
 
   int calls() const { return calls_; }  // objects' answers given so far, for tests
 
@@ -36,6 +41,8 @@ class SimAccessibility final : public ui::Accessibility {
   Deliver deliver_;
   FocusHandler handler_;
   int listener_ = 0;
+  ForegroundHandler foregroundHandler_;
+  int foregroundListener_ = 0;
   int calls_ = 0;
 };
 

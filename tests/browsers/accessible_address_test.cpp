@@ -57,6 +57,8 @@ class FakeAccessibility final : public ui::Accessibility {
     return true;
   }
   void stopWatchingFocus() override { handler = nullptr; }
+  bool watchForeground(ForegroundHandler) override { return false; }  // the reader never asks
+  void stopWatchingForeground() override {}
   ui::AccessibleRef objectOf(const ui::FocusEvent& e) override {
     return e.childId >= 0 && e.childId < static_cast<long>(nodes.size()) ? std::make_shared<FakeObject>(*this, static_cast<int>(e.childId)) : nullptr;
   }

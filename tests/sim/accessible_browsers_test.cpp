@@ -213,5 +213,29 @@ TEST(BrowserIdentification, KindsAndProgramsDecideTheBrowserAndHowItsAddressIsRe
   }
 }
 
+TEST(SimForegroundEvents, ComeOutOfContextOncePerChangeAndStopWithTheWatch) {
+  Simulation sim;
+  SimDesktop& d = sim.desktop();
+  std::vector<std::function<void()>> queued;
+  SimAccessibility acc{d, [&](std::function<void()> t) { queued.push_back(std::move(t)); }};
+  std::vector<WindowId> seen;
+  ASSERT_TRUE(acc.watchForeground([&](WindowId w) { seen.push_back(w); }));
+  WindowSpec a;
+  a.label = "a";
+  a.className = "Notepad";
+  a.rect = {0, 0, 100, 100};
+  const WindowId wa = d.addWindow(a);
+  d.setForeground(wa);
+  d.setForeground(wa);  // no change, no event
+  d.setForeground(0);
+  EXPECT_TRUE(seen.empty()) << "delivered only when the program takes its messages";
+  for (auto& t : queued) t();
+  EXPECT_EQ(seen, (std::vector<WindowId>{wa, 0}));
+  acc.stopWatchingForeground();
+  queued.clear();
+  d.setForeground(wa);
+  EXPECT_TRUE(queued.empty());
+}
+
 }  // namespace
 }  // namespace pointseek::sim
