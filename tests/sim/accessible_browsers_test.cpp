@@ -148,6 +148,7 @@ class CountingProcesses final : public ui::Processes {
  public:
   explicit CountingProcesses(ui::Processes& inner) : inner_(inner) {}
   ui::ProcessId processOf(WindowId w) override { return inner_.processOf(w); }
+  ThreadId threadOf(WindowId w) override { return inner_.threadOf(w); }
   ui::ProcessHandle open(ui::ProcessId pid) override { return inner_.open(pid); }
   bool hasEnded(ui::ProcessHandle p) override { return inner_.hasEnded(p); }
   std::string programFile(ui::ProcessHandle p) override {
