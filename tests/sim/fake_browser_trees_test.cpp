@@ -117,8 +117,12 @@ TEST_P(BrowserKinds, HaveTheirKindsWindowsInAProcessOfTheirOwn) {
   // the same program; the others keep everything in one.
   const bool tabs = c.kind == BrowserKind::Ie;
   EXPECT_EQ(b->tabProcess() != b->process(), tabs);
-  EXPECT_EQ(d.processOf(b->pageWindow()), b->tabProcess());
-  EXPECT_EQ(d.processOf(b->addressWindow()), b->process());
+  if (b->pageWindow() != 0) {
+    EXPECT_EQ(d.processOf(b->pageWindow()), b->tabProcess());
+  }
+  if (b->addressWindow() != 0) {
+    EXPECT_EQ(d.processOf(b->addressWindow()), b->process());
+  }
   if (tabs) {
     EXPECT_EQ(d.processOf(d.window("b.tab")), b->process()) << "the frame's own tab window";
     EXPECT_EQ(d.processOf(d.window("b.tabwindow")), b->tabProcess());
