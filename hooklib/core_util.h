@@ -71,6 +71,16 @@ inline void injectRight(const HookContext& ctx, uint32_t flags) {
   ctx.shared.injectingInput.set(Injection::Off);
 }
 
+// The message hook for one thread (cmd::HookThread); all of them removed but remembered,
+// and installed again, forgetting the threads that have ended (Hook); none (Unhook).
+int hookThread(const HookContext& ctx, uint32_t thread);
+void removeThreadHooks(const HookContext& ctx);
+void rehookThreads(const HookContext& ctx);
+void unhookThreads(const HookContext& ctx);
+// Every mouse event: reports the window under the pointer when it is another one (looked up
+// on a press, and on a move at most every 100 ms).
+void watchPointer(const HookContext& ctx, uint32_t message, Point pt);
+
 // Smart-browsing handling of one mouse event (wheel entry excluded).
 Verdict smartMouse(const HookContext& ctx, uint32_t message, Point pt, int32_t wheelDelta);
 // A wheel turn outside smart browsing.

@@ -31,6 +31,8 @@ class HookHost {
   // on failure, and for window 0, leaves it unchanged and returns false.
   virtual bool className(WindowId w, char (&buffer)[ClassNameCapacity]) = 0;
   virtual WindowId parent(WindowId w) = 0;
+  // WindowFromPoint: the deepest window at the screen point; 0 where there is none.
+  virtual WindowId windowFromPoint(Point p) = 0;
   virtual int32_t screenHeight() = 0;
   // Milliseconds on the system's tick counter (GetTickCount, the clock of the system's
   // last-input time); wraps around, so compare differences only.
@@ -38,7 +40,9 @@ class HookHost {
   // The longest pause, in milliseconds, between two clicks of a double click.
   virtual uint32_t doubleClickTime() = 0;
 
-  virtual HookHandle installHook(HookKind kind) = 0;  // 0 on failure
+  // `thread` 0: for the whole desktop (the low-level hooks); else that thread's only (the
+  // message hook). 0 on failure.
+  virtual HookHandle installHook(HookKind kind, uint32_t thread) = 0;
   virtual bool removeHook(HookHandle handle) = 0;
 };
 

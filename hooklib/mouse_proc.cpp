@@ -340,6 +340,7 @@ bool releaseOfUnseenPress(const HookContext& ctx, uint32_t m) {
 Verdict mouseProc(const HookContext& ctx, uint32_t message, Point pt, uint32_t mouseData) {
   ctx.shared.lastInputSeen.set(static_cast<int32_t>(ctx.host.now()));
   const uint32_t m = message & 0xFFFF;
+  detail::watchPointer(ctx, m, pt);
   const Verdict v =
       releaseOfUnseenPress(ctx, m) ? Verdict::Pass : dispatch(ctx, m, pt, mouseData);
   trackApplicationButtons(ctx.local, m, v);

@@ -30,6 +30,9 @@ inline constexpr int LastInputSeen = 1050;  // returns the tick of the last inpu
 inline constexpr int HookThread = 1060;
 }  // namespace cmd
 
+// How many threads keep the message hook at once: the oldest gives way to a new one.
+inline constexpr int HookedThreadCapacity = 64;
+
 // Sub-codes of type 1000 (and 3366)
 namespace sub {
 inline constexpr int CornerReset = 0;

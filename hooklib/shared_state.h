@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "hooklib/hook_states.h"
+#include "hooklib/thread_hooks.h"
 #include "hooklib/types.h"
 
 namespace pointseek {
@@ -162,7 +163,9 @@ inline constexpr int ClassNameCapacity = 100;
 struct HookLocal {
   HookHandle keyboardHook = 0;
   HookHandle mouseHook = 0;
-  HookHandle messageHook = 0;
+  // The message hook, per browser thread (the tray process's only).
+  ThreadHooks threadHooks;
+  PointerWatch pointer;
 
   // Filled by every class-name test; a failed lookup leaves it as it was.
   char className[ClassNameCapacity] = {};

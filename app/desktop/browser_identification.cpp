@@ -55,6 +55,12 @@ int32_t SupportedBrowserClass(const std::string& className, const Settings& sett
   return 0;
 }
 
+bool IsBrowserOnlyClass(const std::string& className) {
+  if (className == "Internet Explorer_Server") return true;
+  return std::any_of(std::begin(BrowserClasses), std::end(BrowserClasses),
+                     [&](const BrowserClass& b) { return !b.engine && className == b.className; });
+}
+
 std::optional<BrowserEngine> BrowserEngineOfWindow(const std::string& className, const std::string& program) {
   for (const BrowserClass& b : BrowserClasses)
     if (b.engine && className == b.className) return desktop::browserEngineOf(program) == b.engine ? b.engine : std::nullopt;

@@ -40,6 +40,10 @@ using ProgramOfWindow = std::function<std::string()>;
 int32_t SupportedBrowserClass(const std::string& className, const Settings& settings,
                               const ProgramOfWindow& programOf);
 
+// True for the classes that only browsers' windows have, whatever their program: the main
+// windows of Internet Explorer, 360, Sogou and Maxthon, and Internet Explorer's page.
+bool IsBrowserOnlyClass(const std::string& className);
+
 // The engine whose main-window class `className` is and whose browser `program` is;
 // nullopt for any other class or program (an editor built on Chromium).
 std::optional<desktop::BrowserEngine> BrowserEngineOfWindow(const std::string& className, const std::string& program);

@@ -39,13 +39,23 @@ CMainFrame::CMainFrame(ui::Platform& platform, ProcessState& state, ui::Applicat
     : FrameWindow(platform.windows, app), platform_(platform), state_(state), cursorPrompt_(platform.cursors, state),
       programs_(platform.processes),
       browsers_(platform.desktop, programs_, state.settings, state.g_hRightPressWindow),
+      hookThreads_(platform.desktop, platform.processes, programs_,
+                   [this](ui::Processes::ThreadId t) {
+                     return hook(protocol::cmd::HookThread, static_cast<int>(t)) == protocol::Done;
+                   }),
       drawnBoxes_(platform.accessibility),
       drawnBoxFocusWatcher_(platform.accessibility, drawnBoxes_),
       watchdog_(platform.hooks, platform.input) {}
 
 int CMainFrame::hook(int type, int a, int b) {
   const int r = platform_.hooks.installHook(handle(), type, a, b);
-  if (type == protocol::cmd::Hook) watchdog_.installed();
+  if (type == protocol::cmd::Unhook) hookThreads_.forget();
+  if (type == protocol::cmd::Hook) {
+    watchdog_.installed();
+    // A browser in front at the start, or again in front after the hooks were removed,
+    // changes no foreground: it is seen now.
+    hookThreads_.seen(platform_.desktop.foreground());
+  }
   return r;
 }
 

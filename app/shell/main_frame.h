@@ -13,6 +13,7 @@
 #include "app/desktop/clipboard_capture.h"
 #include "app/desktop/program_cache.h"
 #include "app/desktop/cursor_prompt.h"
+#include "app/desktop/message_hook_threads.h"
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/frame_timers.h"
@@ -161,6 +162,8 @@ class CMainFrame : public ui::FrameWindow,
   // Program files, looked up once per process as the events ask, never inside a hook.
   desktop::ProgramCache programs_;
   SupportedBrowsers browsers_;
+  // The browsers' threads that have the message hook.
+  desktop::MessageHookThreads hookThreads_;
   desktop::AccessibleAddressReader drawnBoxes_;
   desktop::AddressFocusWatcher drawnBoxFocusWatcher_;
   ui::WindowId drawnBoxFocus_ = 0;  // the browser whose drawn address box has the focus

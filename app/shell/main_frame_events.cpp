@@ -57,6 +57,7 @@ std::intptr_t CMainFrame::OnHookEvent(std::intptr_t wParam, std::intptr_t lParam
     case ev::SmartMiddleClickFresh: g.smart.onSmartMiddleClickFresh(); break;
     case ev::PageClickWindow: g.smart.onPageClickWindow(static_cast<ui::WindowId>(lParam)); break;
     case ev::PageClicked: g.smart.onPageClicked(static_cast<int32_t>(lParam)); break;
+    case ev::PointerWindow: hookThreads_.seen(static_cast<ui::WindowId>(lParam)); break;
     default: break;  // cursor-only events, and those the frame ignores
   }
   return 0;

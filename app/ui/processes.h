@@ -18,6 +18,10 @@ class Processes {
   virtual ~Processes() = default;
   // The process that made the window; 0 for a null or vanished window.
   virtual ProcessId processOf(WindowId w) = 0;
+  // The thread that made the window, which retrieves its messages; 0 for a null or
+  // vanished window.
+  using ThreadId = uint32_t;
+  virtual ThreadId threadOf(WindowId w) = 0;
   // Opens the process for queries. While it is open the system gives its id to no other
   // process, so an open handle keeps an id meaning the same program. 0 when it cannot be
   // opened (ended, or not ours to ask).

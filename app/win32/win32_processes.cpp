@@ -20,6 +20,11 @@ ui::ProcessId Win32Processes::processOf(ui::WindowId w) {
   return pid;
 }
 
+ui::Processes::ThreadId Win32Processes::threadOf(ui::WindowId w) {
+  if (w == 0) return 0;
+  return GetWindowThreadProcessId(reinterpret_cast<HWND>(w), nullptr);
+}
+
 ui::ProcessHandle Win32Processes::open(ui::ProcessId pid) {
   if (pid == 0) return 0;
   HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, pid);

@@ -9,6 +9,7 @@ namespace pointseek::win32 {
 class Win32Processes final : public ui::Processes {
  public:
   ui::ProcessId processOf(ui::WindowId w) override;
+  ThreadId threadOf(ui::WindowId w) override;
   ui::ProcessHandle open(ui::ProcessId pid) override;
   bool hasEnded(ui::ProcessHandle p) override;
   std::string programFile(ui::ProcessHandle p) override;

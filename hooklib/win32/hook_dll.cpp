@@ -76,6 +76,6 @@ extern "C" LRESULT CALLBACK GetMsgProc(int code, WPARAM wParam, LPARAM lParam) {
     }
   } catch (...) {
   }
-  // In every process but the one that installed it, the kept handle is null.
-  return CallNextHookEx(kept(g_local.messageHook), code, wParam, lParam);
+  // The system passes the message on whatever handle is given (one per hooked thread here).
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -84,7 +84,11 @@ uint32_t Win32HookHost::now() { return static_cast<uint32_t>(GetTickCount()); }
 
 uint32_t Win32HookHost::doubleClickTime() { return static_cast<uint32_t>(GetDoubleClickTime()); }
 
-HookHandle Win32HookHost::installHook(HookKind kind) {
+WindowId Win32HookHost::windowFromPoint(Point p) {
+  return toWindowId(WindowFromPoint(POINT{static_cast<LONG>(p.x), static_cast<LONG>(p.y)}));
+}
+
+HookHandle Win32HookHost::installHook(HookKind kind, uint32_t thread) {
   int id = 0;
   HOOKPROC proc = nullptr;
   switch (kind) {
@@ -93,7 +97,7 @@ HookHandle Win32HookHost::installHook(HookKind kind) {
     case HookKind::Message: id = WH_GETMESSAGE; proc = procs_.message; break;
   }
   if (proc == nullptr) return 0;
-  return reinterpret_cast<HookHandle>(SetWindowsHookExA(id, proc, module_, 0));
+  return reinterpret_cast<HookHandle>(SetWindowsHookExA(id, proc, module_, static_cast<DWORD>(thread)));
 }
 
 bool Win32HookHost::removeHook(HookHandle handle) {

@@ -33,10 +33,11 @@ class Win32HookHost final : public HookHost {
   WindowId foreground() override;
   bool className(WindowId w, char (&buffer)[ClassNameCapacity]) override;
   WindowId parent(WindowId w) override;
+  WindowId windowFromPoint(Point p) override;
   int32_t screenHeight() override;
   uint32_t now() override;
   uint32_t doubleClickTime() override;
-  HookHandle installHook(HookKind kind) override;
+  HookHandle installHook(HookKind kind, uint32_t thread) override;
   bool removeHook(HookHandle handle) override;
 
  private:

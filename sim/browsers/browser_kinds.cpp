@@ -7,6 +7,8 @@ using R = BrowserRole;
 using A = BrowserArea;
 
 // The address box's chain of IE's toolbar and the page's chain of its tab, as Spy++ shows them.
+// The tab's window and what lies in it belong to a tab process of their own, under the
+// frame process's "Frame Tab" (Internet Explorer 8 and later).
 constexpr BrowserWindow IeTree[] = {
     {"", "IEFrame", -1, R::Main, A::Whole},
     {".worker", "WorkerW", 0, R::Between, A::AddressBox},
@@ -14,7 +16,7 @@ constexpr BrowserWindow IeTree[] = {
     {".band", "Address Band Root", 2, R::Between, A::AddressBox},
     {".address", "Edit", 3, R::Address, A::AddressBox},
     {".tab", "Frame Tab", 0, R::Between, A::Page},
-    {".tabwindow", "TabWindowClass", 5, R::Between, A::Page},
+    {".tabwindow", "TabWindowClass", 5, R::Between, A::Page, true},
     {".docview", "Shell DocObject View", 6, R::Between, A::Page},
     {".page", "Internet Explorer_Server", 7, R::Page, A::Page},
 };

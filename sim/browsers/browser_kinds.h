@@ -43,6 +43,9 @@ struct BrowserWindow {
   int parent;                  // index of the parent in the tree; -1: a top-level window
   BrowserRole role;
   BrowserArea area;
+  // The window, with its descendants, belongs to the browser's second process (a tab
+  // process), which runs the same program file.
+  bool tabProcess = false;
 };
 
 // Parents come before their children, and a window lies above those before it.

@@ -59,6 +59,15 @@ FakeBrowser::FakeBrowser(SimDesktop& desk, SharedClipboard& clipboard, const Bro
     ws.rect = areaRect(w.area, spec.rect);
     ws.process = process_;  // -1 for the first: it starts the browser's process
     ws.program = program_;
+    if (w.tabProcess && process_ >= 0) {
+      if (tabProcess_ < 0) {
+        tabProcess_ = desk_.addProcess();
+        desk_.setProgramFile(tabProcess_, program_);
+      }
+      ws.process = tabProcess_;
+    } else if (w.parent >= 0) {
+      ws.process = -1;  // the parent's
+    }
     const WindowId h = desk_.addWindow(ws);
     made.push_back(h);
     if (h == 0) continue;
@@ -68,6 +77,7 @@ FakeBrowser::FakeBrowser(SimDesktop& desk, SharedClipboard& clipboard, const Bro
     if (w.role == BrowserRole::Address) addressWindow_ = h;
   }
   desk_.attachQueue(process_, this);
+  if (tabProcess_ >= 0) desk_.attachQueue(tabProcess_, this);
   if (browserDrawsAddressBox(kind_)) desk_.accessibleObjects().attach(main_, this);
   shown();
   if (!spec.addressText.empty()) {
@@ -79,6 +89,7 @@ FakeBrowser::FakeBrowser(SimDesktop& desk, SharedClipboard& clipboard, const Bro
 
 FakeBrowser::~FakeBrowser() {
   desk_.attachQueue(process_, nullptr);
+  if (tabProcess_ >= 0) desk_.attachQueue(tabProcess_, nullptr);
   desk_.accessibleObjects().attach(main_, nullptr);
 }
 

@@ -56,6 +56,8 @@ class FakeBrowser final : public ProcessQueue, public AccessibleTree {
   const std::string& label() const { return label_; }
   BrowserKind kind() const { return kind_; }
   int process() const { return process_; }
+  // Where the kind keeps its pages in a second process, that one; else the same.
+  int tabProcess() const { return tabProcess_ < 0 ? process_ : tabProcess_; }
   const std::string& program() const { return program_; }
   WindowId mainWindow() const { return main_; }
   WindowId pageWindow() const { return pageWindow_; }
@@ -145,6 +147,7 @@ class FakeBrowser final : public ProcessQueue, public AccessibleTree {
   std::string program_;
   std::string titleSuffix_;  // GBK
   int process_ = -1;
+  int tabProcess_ = -1;
   WindowId main_ = 0;
   WindowId pageWindow_ = 0;
   WindowId addressWindow_ = 0;

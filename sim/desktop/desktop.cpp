@@ -98,11 +98,12 @@ class SimDesktop::Host final : public HookHost {
     return true;
   }
   WindowId parent(WindowId w) override { return d_.parent(w); }
+  WindowId windowFromPoint(Point p) override { return d_.windowAt(p); }
   int32_t screenHeight() override { return d_.screenH_; }
   uint32_t now() override { return static_cast<uint32_t>(d_.clock_); }  // wraps as on Windows
   uint32_t doubleClickTime() override { return DoubleClickTime; }
 
-  HookHandle installHook(HookKind kind) override { return d_.installHook(kind); }
+  HookHandle installHook(HookKind kind, uint32_t thread) override { return d_.installHook(kind, thread); }
   bool removeHook(HookHandle handle) override { return d_.removeHook(handle); }
 
  private:
@@ -111,6 +112,12 @@ class SimDesktop::Host final : public HookHost {
     // Events for the window the library reports to: `main`, or a running program's frame.
     const bool receiver = target == d_.mainWindow() ||
                           (target != 0 && target == d_.shared_->mainWindow.window());
+    // The window under the pointer is reported on every change of it: its trace is the
+    // thread hook the program may install for it (`hook 1060`), not the event itself.
+    if (message == protocol::HookEventMessage && w == protocol::ev::PointerWindow) {
+      if (ProcessQueue* q = d_.queueOf(target)) q->posted(target, message, w, l);
+      return;
+    }
     if (!d_.isWindow(target)) {
       // PostMessage to a window that does not exist fails; the post is lost.
       d_.note("lost post " + std::to_string(target) + " " + std::to_string(message) + " " + args);
@@ -373,6 +380,11 @@ void SimDesktop::unlistenForeground(int id) { foregroundListeners_.erase(id); }
 int SimDesktop::processOf(WindowId w) const {
   const Window* win = find(w);
   return win ? win->process : -1;
+}
+
+uint32_t SimDesktop::threadOf(WindowId w) const {
+  const Window* win = find(w);
+  return win ? threadId(win->process) : 0;
 }
 
 HookLocal& SimDesktop::local(int process) {

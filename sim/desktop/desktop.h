@@ -164,6 +164,19 @@ class SimDesktop {
   // Hooks installed from the process go (the system removes a dead thread's hooks).
   void removeHooksOf(int process);
   int processOf(WindowId w) const;  // -1 when unknown
+  // Each process has one thread, which made all of the process's windows and retrieves
+  // their messages (a program with windows in more threads is modelled as more processes).
+  // Its id is FirstThreadId + 4 × the process number: fixed, as the traces print it.
+  static constexpr uint32_t FirstThreadId = 4100;
+  uint32_t threadOf(WindowId w) const;  // GetWindowThreadProcessId; 0 when unknown
+  static uint32_t threadId(int process) { return FirstThreadId + 4 * static_cast<uint32_t>(process); }
+  bool hasThread(uint32_t thread) const {
+    return thread >= FirstThreadId && (thread - FirstThreadId) % 4 == 0 &&
+           (thread - FirstThreadId) / 4 < static_cast<uint32_t>(processCount());
+  }
+  // WindowFromPoint: the deepest shown window whose rectangle holds the point, the topmost
+  // of those that overlap; 0 where there is none.
+  WindowId windowAt(Point p) const;
   // The file name of the program the process runs; the tray program's and the simulated
   // programs' processes run PointSeek.exe.
   std::string programFile(int process) const;
@@ -199,9 +212,11 @@ class SimDesktop {
   // ---- hook chains: the most recently installed hook runs first
   using InputHook = std::function<Verdict(const Input&)>;
   using MessageHook = std::function<void(const RetrievedMessage&)>;
-  HookHandle installHook(HookKind kind);  // runs the core's procedure for that kind
+  // Runs the core's procedure for that kind; a message hook with a thread runs only in
+  // that thread (0: in every one). 0 for a thread no process has.
+  HookHandle installHook(HookKind kind, uint32_t thread = 0);
   HookHandle installInputHook(HookKind kind, InputHook fn);  // Mouse or Keyboard; a test's own
-  HookHandle installMessageHook(MessageHook fn);             // a test's own
+  HookHandle installMessageHook(MessageHook fn, uint32_t thread = 0);  // a test's own
   bool removeHook(HookHandle h);
   std::vector<HookHandle> hookChain(HookKind kind) const;  // in calling order
 
@@ -241,6 +256,7 @@ class SimDesktop {
     MessageHook messageFn;  // empty for the core's own procedure
     bool core = false;
     int process = 0;        // whose local state the core's procedure uses
+    uint32_t thread = 0;    // a message hook's thread; 0: every thread
   };
 
   friend class Host;

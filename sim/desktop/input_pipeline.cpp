@@ -112,6 +112,11 @@ Verdict SimDesktop::runChain(const Input& in) {
 }
 
 WindowId SimDesktop::mouseTarget(Point p) const {
+  const WindowId w = windowAt(p);
+  return w != 0 ? w : foreground_;
+}
+
+WindowId SimDesktop::windowAt(Point p) const {
   const Window* best = nullptr;
   WindowId bestHandle = 0;
   bool bestTop = false;
@@ -125,7 +130,7 @@ WindowId SimDesktop::mouseTarget(Point p) const {
       bestTop = top;
     }
   }
-  return best ? bestHandle : foreground_;
+  return best ? bestHandle : 0;
 }
 
 WindowId SimDesktop::capturingWindow() const {
@@ -170,9 +175,11 @@ void SimDesktop::retrieve(WindowId w, uint32_t message, int32_t x, int32_t y) {
   const uint32_t lParam = (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) |
                           static_cast<uint16_t>(x);
   const RetrievedMessage m{w, message, lParam};
+  const uint32_t thread = threadOf(w);
   const std::vector<ChainEntry> snapshot = messageChain_;
   for (const ChainEntry& e : snapshot) {
     if (!installed(HookKind::Message, e.handle)) continue;
+    if (e.thread != 0 && e.thread != thread) continue;
     if (!e.core) {
       e.messageFn(m);
     } else {
@@ -204,11 +211,13 @@ HookHandle SimDesktop::addHook(ChainEntry e) {
   return c.front().handle;
 }
 
-HookHandle SimDesktop::installHook(HookKind kind) {
+HookHandle SimDesktop::installHook(HookKind kind, uint32_t thread) {
+  if (thread != 0 && !hasThread(thread)) return 0;  // as for a thread that has ended
   ChainEntry e;
   e.kind = kind;
   e.core = true;
   e.process = callingProcess_;
+  e.thread = thread;
   return addHook(std::move(e));
 }
 
@@ -220,11 +229,12 @@ HookHandle SimDesktop::installInputHook(HookKind kind, InputHook fn) {
   return addHook(std::move(e));
 }
 
-HookHandle SimDesktop::installMessageHook(MessageHook fn) {
+HookHandle SimDesktop::installMessageHook(MessageHook fn, uint32_t thread) {
   if (!fn) return 0;
   ChainEntry e;
   e.kind = HookKind::Message;
   e.messageFn = std::move(fn);
+  e.thread = thread;
   return addHook(std::move(e));
 }
 

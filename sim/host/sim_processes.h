@@ -15,6 +15,7 @@ class SimProcesses final : public ui::Processes {
  public:
   explicit SimProcesses(const SimDesktop& desk) : desk_(desk) {}
   ui::ProcessId processOf(WindowId w) override;
+  ThreadId threadOf(WindowId w) override { return desk_.threadOf(w); }
   ui::ProcessHandle open(ui::ProcessId pid) override;
   bool hasEnded(ui::ProcessHandle) override { return false; }
   std::string programFile(ui::ProcessHandle p) override;

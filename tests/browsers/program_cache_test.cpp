@@ -33,6 +33,7 @@ class FakeProcesses final : public ui::Processes {
     const auto it = windows_.find(w);
     return it == windows_.end() ? 0 : lives_[static_cast<size_t>(it->second)].pid;
   }
+  ThreadId threadOf(WindowId) override { return 0; }
   ui::ProcessHandle open(ui::ProcessId pid) override {
     ++opens;
     // The running process with that id, if any; ids of ended processes are free again.

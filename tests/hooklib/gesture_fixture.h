@@ -23,6 +23,13 @@ class GestureTest : public ::testing::Test {
         {"page", "Chrome_RenderWidgetHostHWND", "", browser, Rect{0, 80, 1024, 738}});
     d.setForeground(browser);
     d.command(protocol::cmd::Hook);
+    hookThreadsOf({browser});
+  }
+
+  // The message hook for the thread of each window, as the tray program installs it for
+  // browsers' threads.
+  void hookThreadsOf(std::initializer_list<WindowId> windows) {
+    for (const WindowId w : windows) d.command(protocol::cmd::HookThread, static_cast<int>(d.threadOf(w)));
     d.clearTrace();
   }
 

@@ -164,9 +164,9 @@ TEST_F(Commands, StateCommands) {
 class FailingHost : public fakes::NullHost {
  public:
   explicit FailingHost(int failAt) : failAt_(failAt) {}
-  HookHandle installHook(HookKind kind) override {
+  HookHandle installHook(HookKind kind, uint32_t thread) override {
     ++installs;
-    return installs == failAt_ ? 0 : NullHost::installHook(kind);
+    return installs == failAt_ ? 0 : NullHost::installHook(kind, thread);
   }
   bool removeHook(HookHandle h) override {
     removed.push_back(h);
@@ -180,7 +180,7 @@ class FailingHost : public fakes::NullHost {
 };
 
 TEST(HookFailure, StopsAtTheFailingHookAndKeepsTheOnesBefore) {
-  for (int failAt = 1; failAt <= 3; ++failAt) {
+  for (int failAt = 1; failAt <= 2; ++failAt) {
     HookShared shared;
     HookLocal local;
     FailingHost host(failAt);
@@ -189,7 +189,6 @@ TEST(HookFailure, StopsAtTheFailingHookAndKeepsTheOnesBefore) {
     EXPECT_EQ(host.installs, failAt);
     EXPECT_EQ(local.keyboardHook != 0, failAt > 1);
     EXPECT_EQ(local.mouseHook != 0, failAt > 2);
-    EXPECT_EQ(local.messageHook, 0);
     EXPECT_EQ(shared.screenHeight.get(), 0) << "the screen is measured only on success";
   }
 }
@@ -200,7 +199,7 @@ TEST(HookFailure, HookingAgainRemovesTheKeptSetFirst) {
   FailingHost host(0);
   const HookContext ctx{shared, local, host};
   EXPECT_EQ(installHook(ctx, 0x100000, 1, 0, 0), 1);
-  const std::vector<HookHandle> first{local.keyboardHook, local.mouseHook, local.messageHook};
+  const std::vector<HookHandle> first{local.keyboardHook, local.mouseHook};
   EXPECT_EQ(installHook(ctx, 0x100000, 1, 0, 0), 1);
   EXPECT_EQ(host.removed, first);
   EXPECT_EQ(shared.screenHeight.get(), 768);

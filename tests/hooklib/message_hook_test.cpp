@@ -24,6 +24,7 @@ class MessageHook : public GestureTest {
     omni = d.addWindow({"omni", "Chrome_OmniboxView", "", browser, std::nullopt});
     strayOmni = d.addWindow({"strayomni", "Chrome_OmniboxView", "", ie, std::nullopt});
     mozilla = d.addWindow({"mozilla", "MozillaWindowClass", "", 0, std::nullopt});
+    hookThreadsOf({ie, mozilla});
     options({{opt::LeftClickSearchbox, 1}, {opt::LeftSelectText, 1}});
   }
   void click(WindowId w, int32_t x, int32_t y) {

@@ -22,10 +22,11 @@ class NullHost : public HookHost {
     return true;
   }
   WindowId parent(WindowId) override { return 0; }
+  WindowId windowFromPoint(Point) override { return 0x100020; }
   int32_t screenHeight() override { return 768; }
   uint32_t now() override { return time; }
   uint32_t doubleClickTime() override { return 500; }
-  HookHandle installHook(HookKind kind) override { return 100 + static_cast<int>(kind); }
+  HookHandle installHook(HookKind kind, uint32_t) override { return 100 + static_cast<int>(kind); }
   bool removeHook(HookHandle) override { return true; }
 
   Point pointer{};

@@ -35,7 +35,7 @@ TEST_F(StartUp, TheHookLibraryReportsToTheFrame) {
   EXPECT_EQ(sim.desktop().shared().mainWindow.window(), frame());
   EXPECT_THAT(sim.desktop().hookChain(HookKind::Mouse), ::testing::SizeIs(1));
   EXPECT_THAT(sim.desktop().hookChain(HookKind::Keyboard), ::testing::SizeIs(1));
-  EXPECT_THAT(sim.desktop().hookChain(HookKind::Message), ::testing::SizeIs(1));
+  EXPECT_THAT(sim.desktop().hookChain(HookKind::Message), ::testing::IsEmpty()) << "no browser seen yet";
   EXPECT_EQ(sim.desktop().className(frame()), MainFrameClass);
 }
 

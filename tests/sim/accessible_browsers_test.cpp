@@ -15,6 +15,7 @@
 #include "sim/host/program_ports.h"
 #include "sim/host/sim_accessibility.h"
 #include "sim/host/sim_processes.h"
+#include "tests/sim/counting_processes.h"
 #include "sim/host/simulation.h"
 
 namespace pointseek::sim {
@@ -142,24 +143,6 @@ TEST(SimProcesses, GiveEachWindowItsProcesssProgramFile) {
   cache.clear();
   EXPECT_EQ(processes.openHandles(), 0);
 }
-
-// Counts the program lookups that reach the system.
-class CountingProcesses final : public ui::Processes {
- public:
-  explicit CountingProcesses(ui::Processes& inner) : inner_(inner) {}
-  ui::ProcessId processOf(WindowId w) override { return inner_.processOf(w); }
-  ui::ProcessHandle open(ui::ProcessId pid) override { return inner_.open(pid); }
-  bool hasEnded(ui::ProcessHandle p) override { return inner_.hasEnded(p); }
-  std::string programFile(ui::ProcessHandle p) override {
-    ++asked;
-    return inner_.programFile(p);
-  }
-  void close(ui::ProcessHandle p) override { inner_.close(p); }
-  int asked = 0;
-
- private:
-  ui::Processes& inner_;
-};
 
 TEST(BrowserIdentification, KindsAndProgramsDecideTheBrowserAndHowItsAddressIsRead) {
   struct Case {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "hooklib/protocol.h"
 #include "sim/desktop/desktop.h"
 
 namespace pointseek::sim {
@@ -29,6 +30,8 @@ class CoreHooks : public ::testing::Test {
 
 TEST_F(CoreHooks, HookInstallsOneSetHoweverOftenItIsCalledAndUnhookRemovesIt) {
   EXPECT_EQ(d.command(1), 1);
+  EXPECT_THAT(d.hookChain(HookKind::Message), IsEmpty()) << "the message hook is for named threads only";
+  EXPECT_EQ(d.command(protocol::cmd::HookThread, static_cast<int>(d.threadOf(view))), 1);
   EXPECT_EQ(d.command(1), 1);
   for (const HookKind k : {HookKind::Keyboard, HookKind::Mouse, HookKind::Message})
     EXPECT_EQ(d.hookChain(k).size(), 1u);
@@ -37,11 +40,12 @@ TEST_F(CoreHooks, HookInstallsOneSetHoweverOftenItIsCalledAndUnhookRemovesIt) {
   EXPECT_EQ(d.command(0), 1);
   for (const HookKind k : {HookKind::Keyboard, HookKind::Mouse, HookKind::Message})
     EXPECT_THAT(d.hookChain(k), IsEmpty());
-  EXPECT_THAT(d.trace(), ElementsAre("result 1", "result 1", "result 1"));
+  EXPECT_THAT(d.trace(), ElementsAre("result 1", "result 1", "result 1", "result 1"));
 }
 
 TEST_F(CoreHooks, MessageHookRunsWithTheReceivingProcesssOwnState) {
   d.command(1);
+  d.command(protocol::cmd::HookThread, static_cast<int>(d.threadOf(view)));
   d.option(303, 1);
   d.clearTrace();
   d.retrieve(view, 513, 100, 50);

@@ -1,4 +1,5 @@
 // The simulated desktop without the hook library: windows, processes, delivery, the host port.
+#include "hooklib/protocol.h"
 #include "sim/desktop/desktop.h"
 
 #include <gmock/gmock.h>
@@ -378,6 +379,7 @@ TEST_F(Desktop, DropsTheLibrarysHooksWhenTheirThreadIsPausedPastTheTimeout) {
     SimDesktop desk;
     desk.setHookTimeout(c.timeout);
     desk.command(1);
+    desk.command(protocol::cmd::HookThread, static_cast<int>(SimDesktop::threadId(0)));
     int ownCalls = 0;
     desk.installInputHook(HookKind::Mouse, [&](const Input&) { ++ownCalls; return Verdict::Pass; });
     desk.wait(1000);

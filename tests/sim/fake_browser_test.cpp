@@ -250,6 +250,7 @@ TEST_F(BrowserUser, ItsProcessIsItsOwnAndTheMessageHookOfTheLibraryRunsThere) {
   EXPECT_EQ(d.processOf(b->addressWindow()), b->process());
   // The hook library's message hook, with left selection on, reports the page's clicks.
   d.command(1);
+  d.command(protocol::cmd::HookThread, static_cast<int>(d.threadOf(b->pageWindow())));
   d.option(protocol::opt::LeftSelectText, 1);
   forget();
   click(100);

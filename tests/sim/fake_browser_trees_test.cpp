@@ -107,12 +107,28 @@ TEST_P(BrowserKinds, HaveTheirKindsWindowsInAProcessOfTheirOwn) {
   const KindCase& c = GetParam();
   std::vector<std::string> labels;
   for (const WindowId w : d.windows())
-    if (d.processOf(w) == b->process()) labels.push_back(d.label(w));
+    if (d.processOf(w) == b->process() || d.processOf(w) == b->tabProcess()) labels.push_back(d.label(w));
   std::vector<std::string> expected;
   for (const TreeWindow& t : c.windows) expected.push_back(t.label);
-  EXPECT_EQ(labels, expected) << "every window of the browser, and only those, in its process";
+  EXPECT_EQ(labels, expected) << "every window of the browser, and only those, in its processes";
   EXPECT_NE(b->process(), d.processOf(d.window("other")));
   EXPECT_NE(b->process(), 0);
+  // Internet Explorer keeps its tab, from the tab's window down, in a second process of
+  // the same program; the others keep everything in one.
+  const bool tabs = c.kind == BrowserKind::Ie;
+  EXPECT_EQ(b->tabProcess() != b->process(), tabs);
+  if (b->pageWindow() != 0) {
+    EXPECT_EQ(d.processOf(b->pageWindow()), b->tabProcess());
+  }
+  if (b->addressWindow() != 0) {
+    EXPECT_EQ(d.processOf(b->addressWindow()), b->process());
+  }
+  if (tabs) {
+    EXPECT_EQ(d.processOf(d.window("b.tab")), b->process()) << "the frame's own tab window";
+    EXPECT_EQ(d.processOf(d.window("b.tabwindow")), b->tabProcess());
+    EXPECT_NE(d.threadOf(b->pageWindow()), d.threadOf(b->mainWindow()));
+  }
+  EXPECT_EQ(d.programFile(b->tabProcess()), c.program);
   for (const TreeWindow& t : c.windows) {
     const WindowId w = d.window(t.label);
     ASSERT_NE(w, 0) << t.label;
