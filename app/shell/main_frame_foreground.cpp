@@ -9,6 +9,6 @@ void CMainFrame::watchForeground() {
 }
 
 // The rooms that care about the foreground window are told here, in this order.
-void CMainFrame::onForegroundChanged(ui::WindowId) {}
+void CMainFrame::onForegroundChanged(ui::WindowId w) { standAside_.onForeground(w); }
 
 }  // namespace pointseek

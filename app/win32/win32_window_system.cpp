@@ -244,6 +244,35 @@ void Win32WindowSystem::selectComboText(ui::WindowId combo) {
   SendMessageW(toHwnd(combo), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
 }
 
+void Win32WindowSystem::setListItems(ui::WindowId listBox, const std::vector<std::string>& gbk) {
+  const HWND list = toHwnd(listBox);
+  SendMessageW(list, LB_RESETCONTENT, 0, 0);
+  for (const std::string& item : gbk) {
+    const std::wstring wide = gbkToWide(item);
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+  }
+}
+
+std::vector<std::string> Win32WindowSystem::listItems(ui::WindowId listBox) {
+  const HWND list = toHwnd(listBox);
+  std::vector<std::string> out;
+  const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+    if (length < 0) continue;
+    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT got = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(wide.data()));
+    wide.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    out.push_back(wideToGbk(wide));
+  }
+  return out;
+}
+
+int Win32WindowSystem::listSelection(ui::WindowId listBox) {
+  const LRESULT i = SendMessageW(toHwnd(listBox), LB_GETCURSEL, 0, 0);
+  return i == LB_ERR ? -1 : static_cast<int>(i);
+}
+
 bool Win32WindowSystem::isChecked(ui::WindowId checkBox) {
   return SendMessageW(toHwnd(checkBox), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
@@ -263,8 +292,8 @@ int Win32WindowSystem::messageBox(ui::WindowId owner, std::string_view text, std
   return MessageBoxW(toHwnd(owner), wideText.c_str(), wideTitle.c_str(), style);
 }
 
-void Win32WindowSystem::trackPopupMenu(int menuId, ui::Point at, uint32_t flags,
-                                       ui::WindowId owner) {
+void Win32WindowSystem::trackPopupMenu(int menuId, ui::Point at, uint32_t flags, ui::WindowId owner,
+                                       std::span<const ui::MenuItemDesc> relabel) {
   const ui::MenuDesc* desc = ui::findMenu(menuId);
   if (desc == nullptr) return;
   HMENU popup = CreatePopupMenu();
@@ -274,7 +303,10 @@ void Win32WindowSystem::trackPopupMenu(int menuId, ui::Point at, uint32_t flags,
       AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
       continue;
     }
-    const std::wstring label = utf8ToWide(item.label ? item.label : "");
+    const char* text = item.label;
+    for (const ui::MenuItemDesc& r : relabel)
+      if (r.command == item.command) text = r.label;
+    const std::wstring label = utf8ToWide(text ? text : "");
     AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(item.command), label.c_str());
   }
   // Without TPM_RETURNCMD the system posts the chosen command to the owner.

@@ -19,6 +19,7 @@ class FakeProcesses final : public ui::Processes {
     ui::ProcessId pid;
     std::string program;
     bool ended = false;
+    bool elevated = false;
   };
 
   int start(ui::ProcessId pid, std::string program) {
@@ -46,6 +47,7 @@ class FakeProcesses final : public ui::Processes {
   bool hasEnded(ui::ProcessHandle p) override { return life(p).ended; }
   std::string programFile(ui::ProcessHandle p) override { return life(p).program; }
   void close(ui::ProcessHandle p) override { EXPECT_EQ(open_.erase(p), 1u) << "closed once"; }
+  bool runsAbove(ui::ProcessHandle p) override { return life(p).elevated; }
 
   int calls = 0;
   int opens = 0;
