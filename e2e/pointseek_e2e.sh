@@ -72,7 +72,7 @@ expect_values() {
   fi
 }
 
-# The 23 values written at exit, with their defaults (first start, nothing provisioned).
+# The 24 values written at exit, with their defaults (first start, nothing provisioned).
 DEFAULTS="
 Option_StartButton_TopBottom REG_DWORD 0x0
 Option_StartWinDelayTime REG_DWORD 0x64
@@ -97,6 +97,7 @@ Option_SearchurlBar_Maxthon REG_DWORD 0x1
 Option_SearchurlBar_Sogou REG_DWORD 0x1
 Option_SearchurlBar_Firefox REG_DWORD 0x1
 Option_KeepClipboard REG_DWORD 0x1
+Option_ExcludedPrograms REG_SZ WindowsTerminal.exe;OpenConsole.exe;conhost.exe;cmd.exe;powershell.exe;pwsh.exe;putty.exe;kitty.exe;mintty.exe;MobaXterm.exe;Xshell.exe;SecureCRT.exe
 "
 
 tray_icon_shown() { probe classes - 'Wine System Tray' | tr -d '\r' | grep -qx '__winex11_tray_icon'; }
@@ -246,7 +247,7 @@ if wait_for 10 "removal of the tray icon" tray_icon_gone >/dev/null; then
 else
   fail "the tray icon stays after the exit"
 fi
-expect_values "$SETTINGS_KEY" "exit writes exactly the 23 saved values, with their defaults" \
+expect_values "$SETTINGS_KEY" "exit writes exactly the 24 saved values, with their defaults" \
   "$DEFAULTS"
 run_value=$(reg_values "$RUN_KEY" | grep '^PointSeek ')
 if [ "$run_value" = "PointSeek REG_DWORD 0x1" ]; then

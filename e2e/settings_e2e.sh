@@ -45,7 +45,7 @@ tip_is() { [ "$(tip_place)" = "$1" ]; }
 
 # The tray menu's items, top to bottom, 18 pixels each, and its separators, 9 pixels each
 # (Wine's default menu font); the first item's middle is 11 pixels below the menu's top.
-TRAY_ITEMS=(32780 32791 32794 32793 - 32786 32787 32788 32789 32790 32792 - 32781 32782 57664 - 57665)
+TRAY_ITEMS=(32780 32791 32794 32793 32801 - 32786 32787 32788 32789 32790 32792 - 32781 32782 57664 - 32800 - 57665)
 item_offset() {
   local y=11 entry
   for entry in "${TRAY_ITEMS[@]}"; do

@@ -33,6 +33,9 @@ enum class LinkExitRule : int32_t { AnyMove = 0, Usual = 1 };
 // value lets the moves pass without looking at them.
 enum class PointerFreeze : int32_t { Off = 0, Frozen = 1 };
 
+// standAside: whether the hooks act, or pass every input on as if PointSeek were not running.
+enum class Standing : int32_t { Acting = 0, Aside = 1 };
+
 // --- Gesture state ---
 
 // captureState: where the next typing key goes.

@@ -335,14 +335,31 @@ bool releaseOfUnseenPress(const HookContext& ctx, uint32_t m) {
   return true;
 }
 
+// Standing aside, every input passes except a release whose press the recogniser saw, which
+// still ends its gesture there. A press passes unseen, so its release passes too; the
+// library's own right-button events take their usual road.
+bool passesStandingAside(const HookContext& ctx, uint32_t m) {
+  const HookShared& s = ctx.shared;
+  if (s.standAside != Standing::Aside) return false;
+  const int b = buttonIndex(m);
+  if (b == 1 && s.injectingInput == Injection::Injecting) return false;
+  if (b < 0) return true;
+  if (isRelease(m)) return false;
+  ctx.local.pressSeen[b] = false;
+  return true;
+}
+
 }  // namespace
 
 Verdict mouseProc(const HookContext& ctx, uint32_t message, Point pt, uint32_t mouseData) {
   ctx.shared.lastInputSeen.set(static_cast<int32_t>(ctx.host.now()));
   const uint32_t m = message & 0xFFFF;
+  // The window under the pointer is watched even while standing aside: a browser there may
+  // come in front next, and its thread needs the message hook before the first click.
   detail::watchPointer(ctx, m, pt);
-  const Verdict v =
-      releaseOfUnseenPress(ctx, m) ? Verdict::Pass : dispatch(ctx, m, pt, mouseData);
+  const Verdict v = passesStandingAside(ctx, m) || releaseOfUnseenPress(ctx, m)
+                        ? Verdict::Pass
+                        : dispatch(ctx, m, pt, mouseData);
   trackApplicationButtons(ctx.local, m, v);
   return v;
 }

@@ -15,7 +15,7 @@ void messageProc(const HookContext& ctx, int code, WindowId target, uint32_t mes
   using namespace protocol;
   using namespace sys;
   using detail::post;
-  if (code < 0) return;
+  if (code < 0 || ctx.shared.standAside == Standing::Aside) return;
   if (message != wm::LButtonDown && message != wm::LButtonUp && message != wm::LButtonDblClk)
     return;
   HookShared& s = ctx.shared;

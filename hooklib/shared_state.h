@@ -100,8 +100,11 @@ struct HookShared {
   // Option 210: the display's dots per inch; the library's own distances and strips are
   // given at 96 and grow with it. 0 (never told) measures at 96.
   SharedInt displayDpi;
+  // Option 400: 1 while the foreground window is one PointSeek leaves alone (or the user
+  // paused it); every procedure then passes every input on untouched.
+  SharedState<Standing> standAside;
 };
-static_assert(sizeof(HookShared) == 52 * 4, "one 32-bit slot per field, no padding");
+static_assert(sizeof(HookShared) == 53 * 4, "one 32-bit slot per field, no padding");
 static_assert(std::is_standard_layout_v<HookShared>);
 // Each field's slot: processes with other builds of the library may map the same record.
 static_assert(offsetof(HookShared, mainWindow) == 0 * 4);
@@ -156,6 +159,7 @@ static_assert(offsetof(HookShared, cornerBlocked) == 48 * 4);
 static_assert(offsetof(HookShared, cornerInBody) == 49 * 4);
 static_assert(offsetof(HookShared, lastInputSeen) == 50 * 4);
 static_assert(offsetof(HookShared, displayDpi) == 51 * 4);
+static_assert(offsetof(HookShared, standAside) == 52 * 4);
 
 inline constexpr int ClassNameCapacity = 100;
 

@@ -12,6 +12,7 @@ inline constexpr int RButtonSettingsDialog = 152;
 inline constexpr int NavBrowserSettingsDialog = 160;
 inline constexpr int SmartBrowserSettingsDialog = 161;
 inline constexpr int SearchBarSettingsDialog = 163;
+inline constexpr int ExcludedProgramsDialog = 164;
 // Prompt cursors, 32 x 32 with the hot spot at the top-left pixel.
 inline constexpr int CursorSiteGuide = 145;   // arrow, "网址导航" in green
 inline constexpr int CursorWordSearch = 146;  // arrow, "选词搜索" in blue
@@ -33,5 +34,10 @@ inline constexpr int AppNameString = 57344;
 inline constexpr int SearchBox = 1001;
 // The right-button settings' check box of Option_KeepClipboard.
 inline constexpr int KeepClipboardBox = 1008;
+// The exclusions dialog: the programs, the name to add, and the two buttons.
+inline constexpr int ExcludedList = 1030;
+inline constexpr int ExcludedName = 1031;
+inline constexpr int ExcludedAdd = 1032;
+inline constexpr int ExcludedDelete = 1033;
 
 }  // namespace pointseek::res

@@ -144,6 +144,17 @@ constexpr ControlDesc SearchBarControls[] = {
     {ControlKind::Button, cmd::Cancel, "Cancel", 388, 145 + BarRow, 50, 14},
 };
 
+// The programs left alone: the list, a box for a new name with 添加 beside it, 删除 under it.
+constexpr ControlDesc ExcludedProgramsControls[] = {
+    {ControlKind::Text, -1, "PointSeek 不在这些程序的窗口中起作用：", 7, 7, 200, 10},
+    {ControlKind::ListBox, res::ExcludedList, "", 7, 20, 150, 100},
+    {ControlKind::Edit, res::ExcludedName, "", 7, 125, 150, 13},
+    {ControlKind::Button, res::ExcludedAdd, "添加", 165, 124, 50, 14},
+    {ControlKind::Button, res::ExcludedDelete, "删除", 165, 20, 50, 14},
+    {ControlKind::DefaultButton, cmd::Ok, "OK", 110, 147, 50, 14},
+    {ControlKind::Button, cmd::Cancel, "Cancel", 165, 147, 50, 14},
+};
+
 constexpr DialogDesc Dialogs[] = {
     {res::AboutDialog, "关于 PointSeek", 324, 169, "宋体", 9, ModalBox, AboutControls},
     {res::TipDialog, "", 320, 120, "System", 10, Strip, TipControls},
@@ -152,6 +163,7 @@ constexpr DialogDesc Dialogs[] = {
     {res::NavBrowserSettingsDialog, "搜索导航浏览器设置", 306, 75, "宋体", 9, ModalBox, NavBrowserControls},
     {res::SmartBrowserSettingsDialog, "智能浏览操作设置", 270, 153, "宋体", 9, ModalBox, SmartBrowserControls},
     {res::SearchBarSettingsDialog, "搜索导航栏设置", 452, 165 + BarRow, "宋体", 9, ModalBox, SearchBarControls},
+    {res::ExcludedProgramsDialog, "排除的程序", 222, 168, "宋体", 9, ModalBox, ExcludedProgramsControls},
 };
 
 constexpr MenuItemDesc TrayItems[] = {
@@ -159,6 +171,7 @@ constexpr MenuItemDesc TrayItems[] = {
     {32791, "搜索导航浏览器设置"},
     {32794, "搜索导航栏设置"},
     {32793, "智能浏览操作设置"},
+    {32801, "排除的程序…"},
     {0, nullptr},
     {32786, "Baidu搜索导航"},
     {32787, "QQ搜索导航"},
@@ -170,6 +183,8 @@ constexpr MenuItemDesc TrayItems[] = {
     {32781, "访问Larkspur公司网站首页"},
     {32782, "简介"},
     {cmd::AppAbout, "关于"},
+    {0, nullptr},
+    {32800, "暂停 PointSeek"},  // reads "继续 PointSeek" while paused: the only item that changes
     {0, nullptr},
     {cmd::AppExit, "退出"},
 };

@@ -2,12 +2,12 @@
 
 namespace pointseek::desktop {
 
-std::string ProgramCache::programOf(WindowId w) {
+ProgramCache::Program ProgramCache::lookUp(WindowId w) {
   const ui::ProcessId pid = processes_.processOf(w);
   if (pid == 0) return {};
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].pid != pid) continue;
-    if (!processes_.hasEnded(entries_[i].handle)) return entries_[i].program;
+    if (!processes_.hasEnded(entries_[i].handle)) return {entries_[i].program, entries_[i].runsAbove};
     // The window belongs to a new process that has the ended one's id.
     drop(i);
     break;
@@ -15,13 +15,14 @@ std::string ProgramCache::programOf(WindowId w) {
   const ui::ProcessHandle handle = processes_.open(pid);
   if (handle == 0) return {};
   std::string program = processes_.programFile(handle);
+  const bool above = processes_.runsAbove(handle);
   if (program.empty()) {  // not known yet: asked again next time
     processes_.close(handle);
-    return {};
+    return {{}, above};
   }
   makeRoom();
-  entries_.push_back(Entry{pid, handle, program});
-  return program;
+  entries_.push_back(Entry{pid, handle, program, above});
+  return {program, above};
 }
 
 void ProgramCache::clear() {

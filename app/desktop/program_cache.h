@@ -25,7 +25,13 @@ class ProgramCache {
 
   // The file name part of the program file of the window's process ("chrome.exe"); empty
   // when the window or the process is gone or the system does not say.
-  std::string programOf(WindowId w);
+  std::string programOf(WindowId w) { return lookUp(w).program; }
+  struct Program {
+    std::string program;      // as programOf says
+    bool runsAbove = false;   // the process has higher rights than ours (ui::Processes)
+  };
+  // Both from one lookup; the rights are asked once per process, which keeps them.
+  Program lookUp(WindowId w);
   void clear();  // closes every kept process
   size_t size() const { return entries_.size(); }
 
@@ -34,6 +40,7 @@ class ProgramCache {
     ui::ProcessId pid = 0;
     ui::ProcessHandle handle = 0;
     std::string program;
+    bool runsAbove = false;
   };
   void drop(size_t i);
   void makeRoom();

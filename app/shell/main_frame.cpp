@@ -32,6 +32,8 @@ struct MainFrameMap {
       onCommand<CMainFrame>(framecmd::NavBrowserSettings, &CMainFrame::OnNavBrowserSettings),
       onCommand<CMainFrame>(framecmd::SmartBrowserSettings, &CMainFrame::OnSmartBrowserSettings),
       onCommand<CMainFrame>(framecmd::SearchBarSettings, &CMainFrame::OnSearchBarSettings),
+      onCommand<CMainFrame>(framecmd::Pause, &CMainFrame::OnPause),
+      onCommand<CMainFrame>(framecmd::ExcludedPrograms, &CMainFrame::OnExcludedPrograms),
   };
 };
 
@@ -43,6 +45,8 @@ CMainFrame::CMainFrame(ui::Platform& platform, ProcessState& state, ui::Applicat
                    [this](ui::Processes::ThreadId t) {
                      return hook(protocol::cmd::HookThread, static_cast<int>(t)) == protocol::Done;
                    }),
+      standAside_(programs_, platform.desktop, platform.shell, state.settings.Option_ExcludedPrograms, decisionLog_,
+                  [this](int32_t aside) { pushOption(opt::StandAside, aside); }),
       drawnBoxes_(platform.accessibility),
       drawnBoxFocusWatcher_(platform.accessibility, drawnBoxes_),
       watchdog_(platform.hooks, platform.input) {}
@@ -98,13 +102,7 @@ int CMainFrame::onCreate() {
   watchDrawnAddressBoxes();
   watchForeground();
 
-  constexpr int32_t EdgeStripWidth = 100;
-  const DisplayScale px = displayScale(platform_.desktop);
-  // The library's own strips and distances grow with the display; at 96 DPI it is not told,
-  // the figure it starts with. The system's DPI holds for the session, as the record does.
-  if (!px.isBase()) pushOption(opt::DisplayDpi, px.dpi());
-  pushOption(opt::EdgeStripWidth, px(EdgeStripWidth));
-  pushOption(opt::TaskbarHeight, TaskbarHeight(platform_.desktop, m_screen.m_cyScreen));
+  pushScreenMeasures();
 
   const PushOption push = [this](int id, int32_t v) { pushOption(id, v); };
   const auto copyToPopups = [this] {
@@ -116,12 +114,24 @@ int CMainFrame::onCreate() {
   LoadSettingsFirstPart(state_.settings, *m_pRegHelper, m_hSettingsKey, push, copyToPopups);
   modifyStyleEx(wsex::ClientEdge, 0, swp::FrameChanged);
   LoadSettingsSecondPart(state_.settings, *m_pRegHelper, m_hSettingsKey, push);
+  // The window in front now; the foreground events tell of the next ones.
+  standAside_.onForeground(platform_.desktop.foreground());
 
   showWindow(Show::Hide);
   state_.bSettingsDialogOpen = 0;
   setTimer(StartupTimer, 500);
   setTimer(frametimer::HookWatchdog, HookWatchdog::CheckIntervalMs);
   return 0;
+}
+
+void CMainFrame::pushScreenMeasures() {
+  constexpr int32_t EdgeStripWidth = 100;
+  const DisplayScale px = displayScale(platform_.desktop);
+  // The library's own strips and distances grow with the display; at 96 DPI it is not told,
+  // the figure it starts with. The system's DPI holds for the session, as the record does.
+  if (!px.isBase()) pushOption(opt::DisplayDpi, px.dpi());
+  pushOption(opt::EdgeStripWidth, px(EdgeStripWidth));
+  pushOption(opt::TaskbarHeight, TaskbarHeight(platform_.desktop, m_screen.m_cyScreen));
 }
 
 CMainFrame::~CMainFrame() { EndFrame(); }
@@ -192,7 +202,7 @@ void CMainFrame::buildGestures() {
 }
 
 std::intptr_t CMainFrame::OnHookCheck(std::intptr_t, std::intptr_t) {
-  watchdog_.check(handle());
+  if (!paused_) watchdog_.check(handle());
   return 0;
 }
 
@@ -216,6 +226,11 @@ void CMainFrame::ApplyProvider() {
   CSearchNavBar& bar = *state_.pSearchNavBar;
   ApplyTip();
   ReloadSearchButtons();
+  // A provider chosen while paused waits for the resume to bring the hooks and the tip back.
+  if (paused_) {
+    state_.pSearchButtonTip->hide();
+    return;
+  }
   hook(protocol::cmd::Hook);
   setTimer(FreezeTimer, 6000);
   cursorPrompt_.ShowPromptCursor(WaitPromptCode);
@@ -276,7 +291,10 @@ void CMainFrame::ShowTrayMenu() {
   setForeground();
   const Point at = windowSystem().cursorPos();
   constexpr uint32_t RightButtonBottomAlign = sys::tpm::RightButton | sys::tpm::BottomAlign;
-  windowSystem().trackPopupMenu(res::TrayMenu, at, RightButtonBottomAlign, handle());
+  // The menu is built as it is shown: the pause item reads as what choosing it will do.
+  const MenuItemDesc resume[] = {{framecmd::Pause, "继续 PointSeek"}};
+  windowSystem().trackPopupMenu(res::TrayMenu, at, RightButtonBottomAlign, handle(),
+                                paused_ ? std::span<const MenuItemDesc>(resume) : std::span<const MenuItemDesc>());
   postMessage(wm::Null, 0, 0);
 }
 

@@ -14,6 +14,8 @@
 #include "app/desktop/program_cache.h"
 #include "app/desktop/cursor_prompt.h"
 #include "app/desktop/message_hook_threads.h"
+#include "app/desktop/decision_log.h"
+#include "app/desktop/stand_aside.h"
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/frame_timers.h"
@@ -33,6 +35,8 @@ inline constexpr const char* MainFrameClass = "PointSeekMainFrame";
 inline constexpr uint32_t TrayNotifyMessage = 1144;
 inline constexpr int TrayIconId = 128;
 inline constexpr const char* TrayTip = "PointSeek Ver 3.20 Beta1";
+// Put after the tip while the user has PointSeek paused.
+inline constexpr const char* PausedTipSuffix = "（已暂停）";
 // The maker's home page, opened from the tray menu.
 inline constexpr const char* HomePageAddress = "https://www.example.com/";
 inline constexpr int StartupTimer = 9999;
@@ -58,6 +62,8 @@ inline constexpr int Readme = 32782;
 inline constexpr int NavBrowserSettings = 32791;
 inline constexpr int SmartBrowserSettings = 32793;
 inline constexpr int SearchBarSettings = 32794;
+inline constexpr int Pause = 32800;             // and resume
+inline constexpr int ExcludedPrograms = 32801;  // the exclusions dialog
 }  // namespace framecmd
 
 struct Gestures;
@@ -142,7 +148,17 @@ class CMainFrame : public ui::FrameWindow,
   // The foreground window (app/shell/main_frame_foreground.cpp).
   void watchForeground();
   void onForegroundChanged(ui::WindowId w);
+  // Pause and resume, and the programs left alone (app/shell/main_frame_stand_aside.cpp).
+  std::intptr_t OnPause(std::intptr_t, std::intptr_t);
+  std::intptr_t OnExcludedPrograms(std::intptr_t, std::intptr_t);
+  // The tray icon's tip, with the paused mark while paused.
+  void ShowTrayTip();
+  // Whether the hooks' events are to be acted on now: not while standing aside or paused,
+  // except those that put the desktop back as it was.
+  bool actsOnEvent(std::intptr_t code) const;
 
+  // The display's and the taskbar's measures the library keeps, pushed at start and resume.
+  void pushScreenMeasures();
   void EndFrame();
   void ShowTrayMenu();
   int hook(int type, int a = 0, int b = 0);
@@ -164,6 +180,10 @@ class CMainFrame : public ui::FrameWindow,
   SupportedBrowsers browsers_;
   // The browsers' threads that have the message hook.
   desktop::MessageHookThreads hookThreads_;
+  // Until the diagnostic log is there, the decisions go unsaid.
+  desktop::NoDecisionLog decisionLog_;
+  desktop::StandAside standAside_;
+  bool paused_ = false;  // not saved: a new start runs
   desktop::AccessibleAddressReader drawnBoxes_;
   desktop::AddressFocusWatcher drawnBoxFocusWatcher_;
   ui::WindowId drawnBoxFocus_ = 0;  // the browser whose drawn address box has the focus

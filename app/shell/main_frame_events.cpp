@@ -17,6 +17,7 @@ constexpr bool hasCursorStep(std::intptr_t code) { return code >= 10 && code <= 
 }  // namespace
 
 std::intptr_t CMainFrame::OnHookEvent(std::intptr_t wParam, std::intptr_t lParam) {
+  if (!actsOnEvent(wParam)) return 0;
   if (hasCursorStep(wParam)) cursorPrompt_.ShowPromptCursor(static_cast<int>(wParam));
   // Events before the popups exist, or after they are gone, have nothing to act on.
   if (!gestures_) return 0;

@@ -9,6 +9,9 @@ void CMainFrame::watchForeground() {
 }
 
 // The rooms that care about the foreground window are told here, in this order.
-void CMainFrame::onForegroundChanged(ui::WindowId w) { hookThreads_.seen(w); }
+void CMainFrame::onForegroundChanged(ui::WindowId w) {
+  standAside_.onForeground(w);
+  hookThreads_.seen(w);
+}
 
 }  // namespace pointseek

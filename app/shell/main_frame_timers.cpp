@@ -17,7 +17,11 @@ std::intptr_t CMainFrame::OnTimer(std::intptr_t wParam, std::intptr_t) {
       ApplyProvider();
       return 0;
     case FreezeTimer: EndStartupFreeze(); return 0;
-    case frametimer::HookWatchdog: watchdog_.check(handle()); return 0;
+    case frametimer::HookWatchdog:
+      // Paused, the hooks stay out; the full-screen state is looked at on this slow tick only.
+      if (!paused_) watchdog_.check(handle());
+      standAside_.recheckFullScreen();
+      return 0;
     default: break;
   }
   if (!gestures_) return 0;

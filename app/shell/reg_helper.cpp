@@ -23,6 +23,10 @@ long CRegHelper::QueryValue(ui::RegistryKey key, const std::string& name, int32_
   return ui::RegOk;
 }
 
+long CRegHelper::QueryValue(ui::RegistryKey key, const std::string& name, size_t maxBytes, std::string& value) {
+  return registry_.queryString(key, name, maxBytes, value);
+}
+
 long CRegHelper::SetValue(ui::RegistryKey key, const std::string& name, int32_t value) {
   return registry_.setDword(key, name, value);
 }

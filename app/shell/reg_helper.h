@@ -18,6 +18,8 @@ class CRegHelper {
   // Only a 4-byte number value is read; a missing value, or one of another type or size,
   // leaves `value` as it was.
   long QueryValue(ui::RegistryKey key, const std::string& name, int32_t& value);
+  // A string value, up to `maxBytes`; anything else leaves `value` as it was.
+  long QueryValue(ui::RegistryKey key, const std::string& name, size_t maxBytes, std::string& value);
   long SetValue(ui::RegistryKey key, const std::string& name, int32_t value);
   long SetValue(ui::RegistryKey key, const std::string& name, const std::string& bytesWithNul);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace pointseek {
 
@@ -35,6 +36,11 @@ struct Settings {
   int32_t Option_SearchurlBar_Firefox = 0;
   // 1: the user's clipboard is kept through a capture and put back after it.
   int32_t Option_KeepClipboard = 0;
+  // The program files (";"-separated, ASCII case ignored) whose windows PointSeek leaves
+  // alone; GBK bytes, stored as a string value.
+  std::string Option_ExcludedPrograms;
+
+  friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 }  // namespace pointseek

@@ -131,6 +131,19 @@ void LoadSettingsSecondPart(Settings& s, CRegHelper& reg, ui::RegistryKey key,
                             const PushOption& push) {
   loadEach(s, reg, key, push, BarValues);
   loadEach(s, reg, key, push, ClipboardValues);
+  s.Option_ExcludedPrograms = ExcludedProgramsDefault;
+  reg.QueryValue(key, ExcludedProgramsValue, ExcludedProgramsMaxBytes, s.Option_ExcludedPrograms);
+}
+
+void PushSettings(const Settings& s, const PushOption& push) {
+  push(opt::RButtonClick, s.Option_RButtonClick);
+  push(opt::RButtonDblClick, s.Option_RButtonDblClick);
+  push(opt::RButtonDrag, s.Option_RButtonDrag);
+  push(opt::RButtonPress, s.Option_RButtonPress);
+  push(opt::StartButtonTopBottom, s.Option_StartButton_TopBottom);
+  for (const std::span<const Loaded> values : {std::span<const Loaded>(SmartValues), std::span<const Loaded>(BarValues)})
+    for (const Loaded& l : values)
+      if (l.optionId != 0) push(l.optionId, s.*l.value.field);
 }
 
 void SaveSettings(const Settings& s, CRegHelper& reg, ui::RegistryKey settingsKey,
@@ -146,6 +159,7 @@ void SaveSettings(const Settings& s, CRegHelper& reg, ui::RegistryKey settingsKe
     reg.SetValue(runKey, RunValueName, s.bAutoRunning);
   }
   for (const Value& v : SavedValues) reg.SetValue(settingsKey, v.name, s.*v.field);
+  reg.SetValue(settingsKey, ExcludedProgramsValue, s.Option_ExcludedPrograms + '\0');
 }
 
 }  // namespace pointseek

@@ -14,6 +14,13 @@ namespace pointseek {
 inline constexpr const char* SettingsKeyPath = "Software\\Larkspur\\PointSeekVer3.20";
 inline constexpr const char* RunKeyPath = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr const char* RunValueName = "PointSeek";
+inline constexpr const char* ExcludedProgramsValue = "Option_ExcludedPrograms";
+// Terminals and consoles: a right drag's Ctrl+C there interrupts the running program.
+inline constexpr const char* ExcludedProgramsDefault =
+    "WindowsTerminal.exe;OpenConsole.exe;conhost.exe;cmd.exe;powershell.exe;pwsh.exe;putty.exe;kitty.exe;"
+    "mintty.exe;MobaXterm.exe;Xshell.exe;SecureCRT.exe";
+// A longer stored list is not read: the default stays.
+inline constexpr size_t ExcludedProgramsMaxBytes = 4096;
 
 using PushOption = std::function<void(int optionId, int32_t value)>;
 
@@ -24,7 +31,10 @@ void LoadSettingsFirstPart(Settings& s, CRegHelper& reg, ui::RegistryKey& settin
 // The rest of the load: the search-bar values (pushed) and the browser switches.
 void LoadSettingsSecondPart(Settings& s, CRegHelper& reg, ui::RegistryKey settingsKey,
                             const PushOption& push);
-// Writes the start-with-Windows entry, then the 22 values that are saved.
+// Pushes the hook options of the record again, in the order the load pushed them.
+void PushSettings(const Settings& s, const PushOption& push);
+// Writes the start-with-Windows entry, then the number values that are saved, then the
+// excluded programs.
 void SaveSettings(const Settings& s, CRegHelper& reg, ui::RegistryKey settingsKey,
                   ui::RegistryKey& runKey, ui::ProcessInfo& process);
 

@@ -47,6 +47,10 @@ class Registry {
   virtual long setDword(RegistryKey key, const std::string& name, int32_t value) = 0;
   // The bytes as stored, terminating zero included when the writer included it.
   virtual long setString(RegistryKey key, const std::string& name, const std::string& bytesWithNul) = 0;
+  // A string value (REG_SZ) as GBK bytes without its terminating zero, read up to the first
+  // zero; RegMoreData when that is longer than `maxBytes`, RegUnsupportedType for a
+  // value of another type. `out` changes only with RegOk.
+  virtual long queryString(RegistryKey key, const std::string& name, size_t maxBytes, std::string& out) = 0;
 };
 
 // The clipboard in text format, with the platform's failure modes; its whole content

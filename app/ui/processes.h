@@ -31,6 +31,10 @@ class Processes {
   // when the system does not say.
   virtual std::string programFile(ProcessHandle p) = 0;
   virtual void close(ProcessHandle p) = 0;
+  // Whether the process runs with higher rights than ours: the system drops the input we
+  // synthesise into its windows. True when its token cannot be opened for queries, or it is
+  // elevated while we are not.
+  virtual bool runsAbove(ProcessHandle p) = 0;
 
   // The program file of the window's process, asked afresh; empty on any failure.
   std::string programOf(WindowId w) {

@@ -15,6 +15,8 @@ enum class ControlKind {
   DropDownEdit,  // an editable combo box
   GroupBox,
   CheckBox,      // a box the user ticks and clears
+  ListBox,       // a list of texts the program fills, one of which the user may select
+  Edit,          // a one-line text box
 };
 
 struct ControlDesc {

@@ -25,6 +25,17 @@ class Shell {
   // `parameters` for a program (empty: none), with `owner` as the owning window.
   virtual long open(WindowId owner, const std::string& file, const std::string& parameters) = 0;
   long open(WindowId owner, const std::string& address) { return open(owner, address, {}); }
+  // What the shell says of the user's state (SHQueryUserNotificationState's number): a
+  // full-screen program, a game, a presentation, or none of these.
+  virtual int userNotificationState() = 0;
 };
+
+// The numbers of userNotificationState, as the system numbers them.
+namespace quns {
+inline constexpr int Busy = 2;                // a full-screen program
+inline constexpr int RunningD3dFullScreen = 3;
+inline constexpr int PresentationMode = 4;
+inline constexpr int AcceptsNotifications = 5;  // nothing in the way
+}  // namespace quns
 
 }  // namespace pointseek::ui

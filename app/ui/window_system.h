@@ -3,12 +3,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/ui/canvas.h"
 #include "app/ui/geometry.h"
 #include "app/ui/messages.h"
+#include "app/ui/resource_tables.h"
 
 namespace pointseek::ui {
 
@@ -84,6 +87,10 @@ class WindowSystem {
   virtual void setComboIndex(WindowId combo, int index) = 0;
   // The whole text of an editable combo box selected, so that typing replaces it.
   virtual void selectComboText(WindowId combo) = 0;
+  // A list box's texts (GBK bytes), put in place of what it held, and the one selected (-1: none).
+  virtual void setListItems(WindowId listBox, const std::vector<std::string>& gbk) = 0;
+  virtual std::vector<std::string> listItems(WindowId listBox) = 0;
+  virtual int listSelection(WindowId listBox) = 0;
   virtual bool isChecked(WindowId checkBox) = 0;
   virtual void setChecked(WindowId checkBox, bool checked) = 0;
 
@@ -92,8 +99,13 @@ class WindowSystem {
   // Text and title in UTF-8 (the program's own captions). Returns the button pressed.
   virtual int messageBox(WindowId owner, std::string_view text, std::string_view title,
                          uint32_t style) = 0;
-  // The chosen command is posted to `owner` as wm::Command.
-  virtual void trackPopupMenu(int menuId, Point at, uint32_t flags, WindowId owner) = 0;
+  // The chosen command is posted to `owner` as wm::Command. Items of `relabel` show their
+  // label in place of the description's (the one item whose text follows the program's state).
+  virtual void trackPopupMenu(int menuId, Point at, uint32_t flags, WindowId owner,
+                              std::span<const MenuItemDesc> relabel) = 0;
+  void trackPopupMenu(int menuId, Point at, uint32_t flags, WindowId owner) {
+    trackPopupMenu(menuId, at, flags, owner, {});
+  }
   virtual bool notifyIcon(TrayAction action, WindowId owner, int id, uint32_t callbackMessage,
                           int iconResource, const char* tip) = 0;
 

@@ -10,6 +10,8 @@ namespace {
 constexpr WORD ButtonClass = 0x0080;
 constexpr WORD StaticClass = 0x0082;
 constexpr WORD ComboBoxClass = 0x0085;
+constexpr WORD EditClass = 0x0081;
+constexpr WORD ListBoxClass = 0x0083;
 
 WORD classOf(ui::ControlKind kind) {
   switch (kind) {
@@ -19,6 +21,10 @@ WORD classOf(ui::ControlKind kind) {
     case ui::ControlKind::DropDownList:
     case ui::ControlKind::DropDownEdit:
       return ComboBoxClass;
+    case ui::ControlKind::Edit:
+      return EditClass;
+    case ui::ControlKind::ListBox:
+      return ListBoxClass;
     default:
       return ButtonClass;
   }
@@ -56,6 +62,12 @@ uint32_t controlStyle(const ui::ControlDesc& c) {
       break;
     case ui::ControlKind::CheckBox:
       style |= WS_TABSTOP | BS_AUTOCHECKBOX;
+      break;
+    case ui::ControlKind::ListBox:
+      style |= WS_TABSTOP | WS_VSCROLL | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+      break;
+    case ui::ControlKind::Edit:
+      style |= WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
       break;
   }
   if (isCombo(c.kind) && c.sorted) style |= CBS_SORT;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/ui/gbk_characters.h"
+#include "app/ui/ports.h"
 #include "app/win32/wide_text.h"
 #include "app/win32/win32_dpi.h"
 #include "hooklib/win32/hook_exports.h"
@@ -70,6 +71,24 @@ long Win32Registry::setString(ui::RegistryKey key, const std::string& name,
   return RegSetValueExW(toKey(key), gbkToWide(name).c_str(), 0, REG_SZ,
                         reinterpret_cast<const BYTE*>(wide.data()),
                         static_cast<DWORD>(wide.size() * sizeof(wchar_t)));
+}
+
+long Win32Registry::queryString(ui::RegistryKey key, const std::string& name, size_t maxBytes,
+                                std::string& out) {
+  // Wide characters enough for maxBytes of GBK, and a terminating zero the writer may have left out.
+  std::wstring wide(maxBytes + 1, L'\0');
+  DWORD type = REG_NONE;
+  DWORD size = static_cast<DWORD>(maxBytes * sizeof(wchar_t));
+  const LONG r = RegQueryValueExW(toKey(key), gbkToWide(name).c_str(), nullptr, &type,
+                                  reinterpret_cast<BYTE*>(wide.data()), &size);
+  if (r != ERROR_SUCCESS) return r;
+  if (type != REG_SZ) return ui::RegUnsupportedType;
+  wide.resize(std::min<size_t>(size / sizeof(wchar_t), maxBytes));
+  if (const size_t zero = wide.find(L'\0'); zero != std::wstring::npos) wide.resize(zero);
+  std::string gbk = wideToGbk(wide);
+  if (gbk.size() > maxBytes) return ERROR_MORE_DATA;
+  out = std::move(gbk);
+  return ERROR_SUCCESS;
 }
 
 // The system offers the Unicode text beside the ANSI one whichever of them a program put

@@ -16,6 +16,7 @@ class Win32Registry final : public ui::Registry {
   long setDword(ui::RegistryKey key, const std::string& name, int32_t value) override;
   long setString(ui::RegistryKey key, const std::string& name,
                  const std::string& bytesWithNul) override;
+  long queryString(ui::RegistryKey key, const std::string& name, size_t maxBytes, std::string& out) override;
 };
 
 class Win32Clipboard final : public ui::Clipboard {

@@ -11,6 +11,24 @@ namespace {
 
 HANDLE toHandle(ui::ProcessHandle p) { return reinterpret_cast<HANDLE>(p); }
 
+// Whether the token says elevated; a token that cannot be read says not.
+bool elevated(HANDLE token) {
+  TOKEN_ELEVATION e{};
+  DWORD size = 0;
+  return GetTokenInformation(token, TokenElevation, &e, sizeof e, &size) && e.TokenIsElevated != 0;
+}
+
+bool weAreElevated() {
+  static const bool ours = [] {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+    const bool e = elevated(token);
+    CloseHandle(token);
+    return e;
+  }();
+  return ours;
+}
+
 }  // namespace
 
 ui::ProcessId Win32Processes::processOf(ui::WindowId w) {
@@ -43,6 +61,15 @@ std::string Win32Processes::programFile(ui::ProcessHandle p) {
   const std::wstring_view full(path, size);
   const size_t slash = full.find_last_of(L"\\/");
   return wideToGbk(slash == std::wstring_view::npos ? full : full.substr(slash + 1));
+}
+
+bool Win32Processes::runsAbove(ui::ProcessHandle p) {
+  // A process of higher rights does not let us open its token at all.
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(toHandle(p), TOKEN_QUERY, &token)) return true;
+  const bool above = elevated(token) && !weAreElevated();
+  CloseHandle(token);
+  return above;
 }
 
 void Win32Processes::close(ui::ProcessHandle p) {

@@ -14,6 +14,7 @@ class Win32Processes final : public ui::Processes {
   bool hasEnded(ui::ProcessHandle p) override;
   std::string programFile(ui::ProcessHandle p) override;
   void close(ui::ProcessHandle p) override;
+  bool runsAbove(ui::ProcessHandle p) override;
 };
 
 }  // namespace pointseek::win32

@@ -263,8 +263,8 @@ int Win32WindowSystem::messageBox(ui::WindowId owner, std::string_view text, std
   return MessageBoxW(toHwnd(owner), wideText.c_str(), wideTitle.c_str(), style);
 }
 
-void Win32WindowSystem::trackPopupMenu(int menuId, ui::Point at, uint32_t flags,
-                                       ui::WindowId owner) {
+void Win32WindowSystem::trackPopupMenu(int menuId, ui::Point at, uint32_t flags, ui::WindowId owner,
+                                       std::span<const ui::MenuItemDesc> relabel) {
   const ui::MenuDesc* desc = ui::findMenu(menuId);
   if (desc == nullptr) return;
   HMENU popup = CreatePopupMenu();
@@ -274,7 +274,10 @@ void Win32WindowSystem::trackPopupMenu(int menuId, ui::Point at, uint32_t flags,
       AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
       continue;
     }
-    const std::wstring label = utf8ToWide(item.label ? item.label : "");
+    const char* text = item.label;
+    for (const ui::MenuItemDesc& r : relabel)
+      if (r.command == item.command) text = r.label;
+    const std::wstring label = utf8ToWide(text ? text : "");
     AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(item.command), label.c_str());
   }
   // Without TPM_RETURNCMD the system posts the chosen command to the owner.

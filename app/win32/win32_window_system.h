@@ -53,6 +53,9 @@ class Win32WindowSystem final : public ui::WindowSystem {
   int comboIndex(ui::WindowId combo) override;
   void setComboIndex(ui::WindowId combo, int index) override;
   void selectComboText(ui::WindowId combo) override;
+  void setListItems(ui::WindowId listBox, const std::vector<std::string>& gbk) override;
+  std::vector<std::string> listItems(ui::WindowId listBox) override;
+  int listSelection(ui::WindowId listBox) override;
   bool isChecked(ui::WindowId checkBox) override;
   void setChecked(ui::WindowId checkBox, bool checked) override;
 
@@ -60,7 +63,9 @@ class Win32WindowSystem final : public ui::WindowSystem {
 
   int messageBox(ui::WindowId owner, std::string_view text, std::string_view title,
                  uint32_t style) override;
-  void trackPopupMenu(int menuId, ui::Point at, uint32_t flags, ui::WindowId owner) override;
+  using ui::WindowSystem::trackPopupMenu;
+  void trackPopupMenu(int menuId, ui::Point at, uint32_t flags, ui::WindowId owner,
+                      std::span<const ui::MenuItemDesc> relabel) override;
   bool notifyIcon(ui::TrayAction action, ui::WindowId owner, int id, uint32_t callbackMessage,
                   int iconResource, const char* tip) override;
 

@@ -171,6 +171,7 @@ WindowId SimDesktop::addWindow(const WindowSpec& spec) {
   } else if (process < 0) {
     process = addProcess();
     setProgramFile(process, spec.program.empty() ? spec.label + ".exe" : spec.program);
+    processes_[static_cast<size_t>(process)].elevated = spec.elevated;
   }
   Window w;
   w.spec = spec;
@@ -201,6 +202,10 @@ std::string SimDesktop::freeLabel(std::string_view base) const {
 int SimDesktop::addProcess() {
   processes_.emplace_back();
   return static_cast<int>(processes_.size() - 1);
+}
+
+bool SimDesktop::elevated(int process) const {
+  return process >= 0 && process < processCount() && processes_[static_cast<size_t>(process)].elevated;
 }
 
 std::string SimDesktop::programFile(int process) const {

@@ -45,6 +45,7 @@ struct WindowSpec {
   int process = -1;        // >= 0: the window belongs to that process (a program's windows)
   std::string program = {};  // the program file of the process a top-level window starts;
                              // empty: LABEL.exe
+  bool elevated = false;     // that process runs with an administrator's rights
   bool visible = true;
 };
 
@@ -181,6 +182,8 @@ class SimDesktop {
   // programs' processes run PointSeek.exe.
   std::string programFile(int process) const;
   void setProgramFile(int process, std::string file);
+  // Whether the process runs with higher rights than the tray program (an administrator's).
+  bool elevated(int process) const;
   // What the programs' windows tell assistive technology.
   AccessibleObjects& accessibleObjects() { return accessible_; }
   HookLocal& local(int process);
@@ -248,6 +251,7 @@ class SimDesktop {
     HookLocal local;
     ProcessQueue* queue = nullptr;
     std::string program = "PointSeek.exe";
+    bool elevated = false;
   };
   struct ChainEntry {
     HookHandle handle = 0;

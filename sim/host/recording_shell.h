@@ -30,6 +30,9 @@ class RecordingShell final : public ui::Shell {
   // case): the shell reports SE_ERR_NOASSOC (31) for them. Addresses with a scheme
   // ("http:") are not files and keep their program.
   void unassociate(const std::string& type);
+  // What the system reports of the user's state (`fullscreen on|off`).
+  int userNotificationState() override { return notificationState_; }
+  void setUserNotificationState(int state) { notificationState_ = state; }
 
   const std::vector<Launch>& launches() const { return launches_; }
   void clear() { launches_.clear(); }
@@ -40,6 +43,7 @@ class RecordingShell final : public ui::Shell {
   std::vector<Launch> launches_;
   std::set<std::string> unassociated_;
   Listener listener_;
+  int notificationState_ = ui::quns::AcceptsNotifications;
 };
 
 }  // namespace pointseek::sim

@@ -24,6 +24,10 @@ std::string SimProcesses::programFile(ui::ProcessHandle p) {
   return desk_.programFile(numberOf(static_cast<ui::ProcessId>(p)));
 }
 
+bool SimProcesses::runsAbove(ui::ProcessHandle p) {
+  return desk_.elevated(numberOf(static_cast<ui::ProcessId>(p)));
+}
+
 void SimProcesses::close(ui::ProcessHandle p) {
   if (p != 0) --open_;
 }

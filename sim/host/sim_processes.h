@@ -20,6 +20,8 @@ class SimProcesses final : public ui::Processes {
   bool hasEnded(ui::ProcessHandle) override { return false; }
   std::string programFile(ui::ProcessHandle p) override;
   void close(ui::ProcessHandle p) override;
+  // The scenario's `window … elevated`: a process of higher rights than the tray program's.
+  bool runsAbove(ui::ProcessHandle p) override;
   int openHandles() const { return open_; }  // for tests: every open is closed
 
  private:

@@ -132,6 +132,19 @@ long SimRegistry::queryValue(ui::RegistryKey key, const std::string& name, ui::R
   return ui::RegOk;
 }
 
+long SimRegistry::queryString(ui::RegistryKey key, const std::string& name, size_t maxBytes,
+                              std::string& out) {
+  Key* k = keyOf(key);
+  if (k == nullptr) return InvalidHandle;
+  const RegistryValue* v = findValue(*k, name);
+  if (v == nullptr) return ui::RegFileNotFound;
+  if (v->type != RegistryValue::Type::String) return ui::RegUnsupportedType;
+  const std::string text = v->bytes.substr(0, v->bytes.find('\0'));
+  if (text.size() > maxBytes) return ui::RegMoreData;
+  out = text;
+  return ui::RegOk;
+}
+
 long SimRegistry::set(ui::RegistryKey handle, const std::string& name, RegistryValue v) {
   Key* k = keyOf(handle);
   if (k == nullptr) return InvalidHandle;

@@ -47,6 +47,7 @@ class SimRegistry final : public ui::Registry {
   long queryValue(ui::RegistryKey key, const std::string& name, ui::RegistryRead& read) override;
   long setDword(ui::RegistryKey key, const std::string& name, int32_t value) override;
   long setString(ui::RegistryKey key, const std::string& name, const std::string& bytesWithNul) override;
+  long queryString(ui::RegistryKey key, const std::string& name, size_t maxBytes, std::string& out) override;
 
  private:
   struct Key {

@@ -200,6 +200,8 @@ void Simulation::choose(int list, int index) {
   ws.addTask([this, m, list, index, &ws] {
     if (!isOpen(*m)) return;
     const WindowId combo = ws.control(m->window, list);
+    // A list box selects the item and tells its dialog itself.
+    if (combo != 0 && ws.selectListItem(combo, index)) return;
     const auto items = ws.comboItems(combo);
     if (combo == 0 || index < 0 || static_cast<size_t>(index) >= items.size()) {
       desk_.note("dialog " + std::to_string(m->id) + " has no item " + std::to_string(index) + " in list " +
@@ -223,17 +225,55 @@ void Simulation::tick(int box) {
   ws.addTask([this, m, box, &ws] {
     if (!isOpen(*m)) return;
     const WindowId w = ws.control(m->window, box);
-    const ui::ControlDesc* desc = nullptr;
-    if (const ui::DialogDesc* d = resources_.dialog(m->id))
-      for (const ui::ControlDesc& c : d->controls)
-        if (c.id == box) desc = &c;
-    if (w == 0 || desc == nullptr || desc->kind != ui::ControlKind::CheckBox) {
-      desk_.note("dialog " + std::to_string(m->id) + " has no check box " + std::to_string(box));
-      return;
-    }
+    if (w == 0 || dialogControl(*m, box, ui::ControlKind::CheckBox, "check box") == nullptr) return;
     // As an automatic check box does: it turns over and tells its dialog (BN_CLICKED, 0).
     ws.setChecked(w, !ws.isChecked(w));
     if (ui::Window* dialog = ws.objectOf(m->window)) dialog->windowProc(ui::wm::Command, box & 0xFFFF, w);
+  });
+  settle();
+}
+
+const ui::ControlDesc* Simulation::dialogControl(const OpenModal& m, int id, ui::ControlKind kind, const char* what) {
+  const ui::ControlDesc* desc = nullptr;
+  if (const ui::DialogDesc* d = resources_.dialog(m.id))
+    for (const ui::ControlDesc& c : d->controls)
+      if (c.id == id && (c.kind == kind || (kind == ui::ControlKind::Button && c.kind == ui::ControlKind::DefaultButton)))
+        desc = &c;
+  if (desc == nullptr) desk_.note("dialog " + std::to_string(m.id) + " has no " + what + " " + std::to_string(id));
+  return desc;
+}
+
+void Simulation::push(int button) {
+  OpenModal* m = newestModal({OpenModal::Kind::Dialog});
+  if (m == nullptr) {
+    desk_.note("no dialog to push a button in");
+    return;
+  }
+  SimWindowSystem& ws = m->program->windows();
+  ws.addTask([this, m, button, &ws] {
+    if (!isOpen(*m) || dialogControl(*m, button, ui::ControlKind::Button, "push button") == nullptr) return;
+    // A push button tells its dialog of the click (BN_CLICKED, 0).
+    const WindowId w = ws.control(m->window, button);
+    if (ui::Window* dialog = ws.objectOf(m->window)) dialog->windowProc(ui::wm::Command, button & 0xFFFF, w);
+  });
+  settle();
+}
+
+void Simulation::type(int box, const std::string& utf8) {
+  OpenModal* m = newestModal({OpenModal::Kind::Dialog});
+  if (m == nullptr) {
+    desk_.note("no dialog to type in");
+    return;
+  }
+  SimWindowSystem& ws = m->program->windows();
+  ws.addTask([this, m, box, utf8, &ws] {
+    if (!isOpen(*m) || dialogControl(*m, box, ui::ControlKind::Edit, "edit box") == nullptr) return;
+    const WindowId w = ws.control(m->window, box);
+    ws.composeText(w, utf8);
+    // As an edit control does after its text changed (EN_CHANGE).
+    constexpr int EnChange = 0x0300;
+    if (ui::Window* dialog = ws.objectOf(m->window))
+      dialog->windowProc(ui::wm::Command, (EnChange << 16) | (box & 0xFFFF), w);
   });
   settle();
 }
@@ -271,6 +311,7 @@ bool Simulation::notifyIcon(ui::TrayAction action, WindowId owner, int id, uint3
       it->callbackMessage = callbackMessage;
       if (iconResource != 0) it->iconResource = iconResource;
       if (tip != nullptr) it->tip = text;
+      desk_.record("tray modify " + std::to_string(id) + (tip != nullptr ? " " + quoteGbk(text) : std::string()));
       return true;
     case ui::TrayAction::Delete:
       if (it == tray_.end()) return false;

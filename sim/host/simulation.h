@@ -121,6 +121,9 @@ class Simulation {
   void chooseMenu(std::optional<int> command);  // the open popup menu: an item, or none
   void choose(int list, int index);             // an item of a list of the newest dialog
   void tick(int box);                           // a click on a check box of the newest dialog
+  void push(int button);                        // a click on a push button of the newest dialog
+  // The user has typed `utf8` into the edit box `box` of the newest dialog.
+  void type(int box, const std::string& utf8);
   void status(const std::string& gbk);          // the newest browser reports a status text
   void trayMessage(uint32_t mouseMessage);      // mouse activity on the newest tray icon
   void click(int32_t x, int32_t y);             // left press and release at a point
@@ -138,6 +141,9 @@ class Simulation {
   void programEnded(SimProgram& p);  // on the ending program's thread
 
  private:
+  // The control `id` of the dialog when it is of `kind` (a push button: default or not); else a
+  // remark naming `what`.
+  const ui::ControlDesc* dialogControl(const OpenModal& m, int id, ui::ControlKind kind, const char* what);
   OpenModal* newestModal(std::initializer_list<OpenModal::Kind> kinds) const;
   std::optional<int64_t> nextDue() const;  // the programs' timers and the browsers' work
 

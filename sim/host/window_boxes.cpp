@@ -26,12 +26,15 @@ int SimWindowSystem::messageBox(WindowId owner, std::string_view text, std::stri
   return m.closed ? m.result : 0;
 }
 
-void SimWindowSystem::trackPopupMenu(int menuId, ui::Point, uint32_t, WindowId owner) {
+void SimWindowSystem::trackPopupMenu(int menuId, ui::Point, uint32_t, WindowId owner,
+                                     std::span<const ui::MenuItemDesc> relabel) {
   if (sim_.resources().menu(menuId) == nullptr) {
     desk_.note("menu " + std::to_string(menuId) + " has no description");
     return;
   }
-  desk_.record("menu open " + std::to_string(menuId));
+  std::string line = "menu open " + std::to_string(menuId);
+  for (const ui::MenuItemDesc& r : relabel) line += " " + std::to_string(r.command) + " " + quoteUtf8(r.label);
+  desk_.record(line);
   OpenModal m;
   m.kind = OpenModal::Kind::Menu;
   m.program = &program_;

@@ -17,6 +17,7 @@ using ui::Message;
 // Codes of the system's own that our dialogs receive.
 constexpr int BnClicked = sys::bn::Clicked;
 constexpr int CbnEditChange = sys::cbn::EditChange;
+constexpr int LbnSelChange = 1;  // LBN_SELCHANGE
 constexpr int IdCancel = sys::id::Cancel;
 
 // Pixels per 4 horizontal and 8 vertical dialog units: the dialog font's average character
@@ -48,6 +49,8 @@ const char* controlClass(ui::ControlKind k) {
     case ui::ControlKind::Icon: return "Static";
     case ui::ControlKind::DropDownList:
     case ui::ControlKind::DropDownEdit: return "ComboBox";
+    case ui::ControlKind::ListBox: return "ListBox";
+    case ui::ControlKind::Edit: return "Edit";
   }
   return "Static";
 }
@@ -55,6 +58,8 @@ const char* controlClass(ui::ControlKind k) {
 bool isCombo(const ui::ControlDesc* c) {
   return c && (c->kind == ui::ControlKind::DropDownList || c->kind == ui::ControlKind::DropDownEdit);
 }
+
+bool isListBox(const ui::ControlDesc* c) { return c && c->kind == ui::ControlKind::ListBox; }
 
 bool isButton(const ui::ControlDesc* c) {
   return c && (c->kind == ui::ControlKind::Button || c->kind == ui::ControlKind::DefaultButton);
@@ -323,6 +328,32 @@ void SimWindowSystem::setComboIndex(WindowId combo, int index) {
   }
   r->selFrom = r->selTo = 0;
   desk_.setTitle(combo, r->text);
+}
+
+void SimWindowSystem::setListItems(WindowId listBox, const std::vector<std::string>& gbk) {
+  Record* r = find(listBox);
+  if (r == nullptr || !isListBox(r->control)) return;
+  r->items = gbk;
+  r->comboIndex = -1;  // LB_RESETCONTENT drops the selection with the items
+}
+
+std::vector<std::string> SimWindowSystem::listItems(WindowId listBox) {
+  const Record* r = find(listBox);
+  return r && isListBox(r->control) ? r->items : std::vector<std::string>{};
+}
+
+int SimWindowSystem::listSelection(WindowId listBox) {
+  const Record* r = find(listBox);
+  return r && isListBox(r->control) ? r->comboIndex : -1;
+}
+
+bool SimWindowSystem::selectListItem(WindowId listBox, int index) {
+  Record* r = find(listBox);
+  if (r == nullptr || !isListBox(r->control) || index < 0 || static_cast<size_t>(index) >= r->items.size())
+    return false;
+  r->comboIndex = index;
+  sendCommand(r->parent, r->control->id, LbnSelChange, listBox);
+  return true;
 }
 
 bool SimWindowSystem::isChecked(WindowId checkBox) {

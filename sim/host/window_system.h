@@ -95,13 +95,21 @@ class SimWindowSystem final : public ui::WindowSystem, public ProcessQueue {
   void selectComboText(WindowId combo) override;
   // An input method's composed text in place of the box's text, the caret after it.
   void composeText(WindowId control, const std::string& utf8);
+  void setListItems(WindowId listBox, const std::vector<std::string>& gbk) override;
+  std::vector<std::string> listItems(WindowId listBox) override;
+  int listSelection(WindowId listBox) override;
+  // The user selects item `index` of a list box (false: it has none such); the list tells
+  // its dialog (LBN_SELCHANGE).
+  bool selectListItem(WindowId listBox, int index);
   bool isChecked(WindowId checkBox) override;
   void setChecked(WindowId checkBox, bool checked) override;
 
   std::unique_ptr<ui::Canvas> beginPaint(WindowId w) override;
 
   int messageBox(WindowId owner, std::string_view text, std::string_view title, uint32_t style) override;
-  void trackPopupMenu(int menuId, ui::Point at, uint32_t flags, WindowId owner) override;
+  using ui::WindowSystem::trackPopupMenu;
+  void trackPopupMenu(int menuId, ui::Point at, uint32_t flags, WindowId owner,
+                      std::span<const ui::MenuItemDesc> relabel) override;
   bool notifyIcon(ui::TrayAction action, WindowId owner, int id, uint32_t callbackMessage,
                   int iconResource, const char* tip) override;
 

@@ -50,6 +50,7 @@ struct Player {
     spec.parent = s.parent.empty() ? 0 : d.window(s.parent);
     spec.rect = s.rect;
     spec.program = s.program;
+    spec.elevated = s.elevated;
     if (d.addWindow(spec) == 0) d.note("window " + s.label + " not added");
   }
   void operator()(const step::Foreground& s) { d.setForeground(d.window(s.label)); }
@@ -89,6 +90,10 @@ struct Player {
   void operator()(const step::Cwd& s) { sim.setCurrentDirectory(s.directory); }
   void operator()(const step::ProgramDir& s) { sim.setProgramDirectory(s.directory); }
   void operator()(const step::Dpi& s) { sim.setDisplayDpi(s.dpi); }
+  // A full-screen program in front is what the shell reports as busy.
+  void operator()(const step::FullScreen& s) {
+    sim.shell().setUserNotificationState(s.on ? ui::quns::Busy : ui::quns::AcceptsNotifications);
+  }
   void operator()(const step::CodePage& s) { sim.setAnsiCodePage(s.codePage); }
   void operator()(const step::Clipboard& s) {
     switch (s.kind) {
@@ -113,6 +118,8 @@ struct Player {
   void operator()(const step::Answer& s) { sim.answer(s.ok); }
   void operator()(const step::Choose& s) { sim.choose(s.list, s.index); }
   void operator()(const step::Tick& s) { sim.tick(s.box); }
+  void operator()(const step::Push& s) { sim.push(s.button); }
+  void operator()(const step::Type& s) { sim.type(s.box, s.text); }
   void operator()(const step::Status& s) { sim.status(s.text); }
   void operator()(const step::Click& s) { sim.click(s.x, s.y); }
   void operator()(const step::SearchBox& s) { typeIntoSearchBox(sim, s.text); }

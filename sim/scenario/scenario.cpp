@@ -41,8 +41,16 @@ StepAction parseScreen(const Args& a, ParseContext&) {
 }
 
 StepAction parseWindow(const Args& a, ParseContext& ctx) {
-  a.expectCount(2, 2);
+  a.expectCount(2, 3);
   step::Window w;
+  const std::span<const Token> words = a.words();
+  for (size_t i = 2; i < words.size(); ++i) {
+    if (!words[i].key.empty()) continue;
+    if (words[i].quoted || words[i].value != "elevated")
+      fail("window: expected elevated or key=value, got '" + words[i].value + "'");
+    if (w.elevated) fail("window: elevated given twice");
+    w.elevated = true;
+  }
   w.label = a.word(0, "label");
   if (!isValidLabel(w.label))
     fail("window: label must start with a letter or '_' and hold only letters, digits, '_', '-', '.'");
@@ -62,6 +70,7 @@ StepAction parseWindow(const Args& a, ParseContext& ctx) {
     }
   }
   if (!w.program.empty() && !w.parent.empty()) fail("window: program= is for a top-level window, which starts a process");
+  if (w.elevated && !w.parent.empty()) fail("window: elevated is for a top-level window, which starts a process");
   ctx.labels.insert(w.label);
   return w;
 }
@@ -356,6 +365,18 @@ StepAction parseClick(const Args& a, ParseContext&) {
   return step::Click{a.number(0, "x", CoordMin, CoordMax), a.number(1, "y", CoordMin, CoordMax)};
 }
 
+StepAction parsePush(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  return step::Push{a.number(0, "button", 0, 65535)};
+}
+
+StepAction parseType(const Args& a, ParseContext&) {
+  a.expectCount(2, 2);
+  a.expectNoKeys();
+  return step::Type{a.number(0, "box", 0, 65535), unicode(a, a.at(1).value, "text")};
+}
+
 StepAction parseSearchBox(const Args& a, ParseContext&) {
   a.expectCount(1, 1);
   a.expectNoKeys();
@@ -375,6 +396,14 @@ StepAction parseEndSession(const Args& a, ParseContext&) {
   return step::EndSession{};
 }
 
+StepAction parseFullScreen(const Args& a, ParseContext&) {
+  a.expectCount(1, 1);
+  a.expectNoKeys();
+  const std::string& w = a.word(0, "state");
+  if (w != "on" && w != "off") fail("fullscreen: expected on or off, got '" + w + "'");
+  return step::FullScreen{w == "on"};
+}
+
 struct Verb {
   std::string_view name;
   StepAction (*parse)(const Args&, ParseContext&);
@@ -382,7 +411,8 @@ struct Verb {
 };
 
 constexpr Verb verbs[] = {
-    {"screen", parseScreen},   {"window", parseWindow}, {"foreground", parseForeground},
+    {"screen", parseScreen},   {"window", parseWindow, true}, {"foreground", parseForeground},
+    {"fullscreen", parseFullScreen},
     {"command", parseCommand}, {"option", parseOption}, {"move", parseMove},
     {"press", parsePress},     {"release", parseRelease}, {"wheel", parseWheel},
     {"key", parseKey},         {"retrieve", parseRetrieve}, {"wait", parseWait},
@@ -391,7 +421,7 @@ constexpr Verb verbs[] = {
     {"cwd", parseCwd},         {"clipboard", parseClipboard, true}, {"tray", parseTray},
     {"menu", parseMenu},       {"ok", parseOk},           {"cancel", parseCancel},
     {"choose", parseChoose},   {"tick", parseTick},   {"status", parseStatus},   {"click", parseClick},
-    {"searchbox", parseSearchBox}, {"post", parsePost},     {"endsession", parseEndSession},
+    {"searchbox", parseSearchBox}, {"post", parsePost},     {"push", parsePush}, {"type", parseType},     {"endsession", parseEndSession},
     {"hooktimeout", parseHookTimeout}, {"inputstamplag", parseInputStampLag}, {"programdir", parseProgramDir},
     {"unassociated", parseUnassociated},
     {"dpi", [](const Args& a, ParseContext&) { return parseDpi(a); }},
@@ -438,7 +468,7 @@ Scenario parseScenario(std::string_view text) {
 
 std::vector<std::string_view> programWindowLabels() {
   return {"frame", "view", "bar", "tip", "searchbox", "about",
-          "rbuttonsettings", "navbrowsersettings", "smartbrowsersettings", "searchbarsettings"};
+          "rbuttonsettings", "navbrowsersettings", "smartbrowsersettings", "searchbarsettings", "excludedprograms"};
 }
 
 std::vector<std::string_view> scenarioVerbs() {

@@ -34,6 +34,7 @@ struct Window {
   std::string title;      // GBK bytes
   std::optional<Rect> rect;
   std::string program;    // a top-level window's process's program file; empty: LABEL.exe
+  bool elevated = false;  // that process runs with an administrator's rights
 };
 struct Foreground {
   std::string label;
@@ -139,6 +140,13 @@ struct Choose {
 struct Tick {
   int32_t box = 0;
 };
+struct Push {  // a click on a push button of the newest dialog
+  int32_t button = 0;
+};
+struct Type {  // the user has typed a text into an edit box of the newest dialog
+  int32_t box = 0;
+  std::string text;  // UTF-8, any Unicode text
+};
 struct Status {
   std::string text;  // GBK bytes
 };
@@ -154,6 +162,9 @@ struct Post {  // another program posts a message to a window
   int64_t wParam = 0, lParam = 0;
 };
 struct EndSession {};  // the system ends the user's session
+struct FullScreen {  // the system reports a full-screen program, or none
+  bool on = false;
+};
 }  // namespace step
 
 using StepAction = std::variant<step::Screen, step::Window, step::Foreground, step::Command,
@@ -163,7 +174,8 @@ using StepAction = std::variant<step::Screen, step::Window, step::Foreground, st
                                 step::Clipboard, step::Tray, step::Menu, step::Answer,
                                 step::Choose, step::Tick, step::Status, step::Click,
                                 step::SearchBox, step::Post, step::EndSession, step::HookTimeout,
-                                step::InputStampLag, step::Dpi, step::CodePage>;
+                                step::InputStampLag, step::Dpi, step::CodePage, step::FullScreen,
+                                step::Push, step::Type>;
 
 struct Step {
   int line = 0;  // 1-based line of the scenario text

@@ -78,6 +78,7 @@ class Args {
     std::set<std::string, std::less<>> seen;
     for (size_t i = 1 + positional_; i < tokens_.size(); ++i) {
       const Token& t = tokens_[i];
+      if (t.key.empty()) continue;  // a plain word of a verb that takes any order
       bool known = false;
       for (const std::string_view a : allowed) known = known || a == t.key;
       if (!known) fail(std::string(verb_) + ": unknown option " + t.key + "=");

@@ -19,6 +19,7 @@ class FakeProcesses final : public ui::Processes {
     ui::ProcessId pid;
     std::string program;
     bool ended = false;
+    bool elevated = false;
   };
 
   int start(ui::ProcessId pid, std::string program) {
@@ -47,6 +48,12 @@ class FakeProcesses final : public ui::Processes {
   bool hasEnded(ui::ProcessHandle p) override { return life(p).ended; }
   std::string programFile(ui::ProcessHandle p) override { return life(p).program; }
   void close(ui::ProcessHandle p) override { EXPECT_EQ(open_.erase(p), 1u) << "closed once"; }
+  bool runsAbove(ui::ProcessHandle p) override {
+    ++rightsAsked;
+    return life(p).elevated;
+  }
+  void elevate(int life) { lives_[static_cast<size_t>(life)].elevated = true; }
+  int rightsAsked = 0;
 
   int calls = 0;
   int opens = 0;
@@ -75,6 +82,22 @@ TEST(ProgramCache, AsksOncePerProcessWhileItRuns) {
   EXPECT_EQ(sys.open_.size(), 2u) << "each kept process stays open";
   cache.clear();
   EXPECT_TRUE(sys.open_.empty());
+}
+
+TEST(ProgramCache, TheRightsComeWithTheProgramAndAreAskedOncePerProcess) {
+  FakeProcesses sys;
+  const int admin = sys.start(400, "regedit.exe");
+  sys.elevate(admin);
+  sys.show(10, admin);
+  sys.show(11, sys.start(404, "notepad.exe"));
+  ProgramCache cache(sys);
+  for (int i = 0; i < 2; ++i) {
+    const ProgramCache::Program a = cache.lookUp(10);
+    EXPECT_EQ(a.program, "regedit.exe");
+    EXPECT_TRUE(a.runsAbove);
+    EXPECT_FALSE(cache.lookUp(11).runsAbove);
+  }
+  EXPECT_EQ(sys.rightsAsked, 2) << "kept with the process";
 }
 
 TEST(ProgramCache, AnEndedProcesssIdThatComesBackNamesTheNewProgram) {

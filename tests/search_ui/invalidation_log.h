@@ -70,14 +70,19 @@ class InvalidationLog final : public ui::WindowSystem {
   int comboIndex(ui::WindowId c) override { return inner_.comboIndex(c); }
   void setComboIndex(ui::WindowId c, int i) override { inner_.setComboIndex(c, i); }
   void selectComboText(ui::WindowId c) override { inner_.selectComboText(c); }
+  void setListItems(ui::WindowId l, const std::vector<std::string>& items) override { inner_.setListItems(l, items); }
+  std::vector<std::string> listItems(ui::WindowId l) override { return inner_.listItems(l); }
+  int listSelection(ui::WindowId l) override { return inner_.listSelection(l); }
   bool isChecked(ui::WindowId c) override { return inner_.isChecked(c); }
   void setChecked(ui::WindowId c, bool on) override { inner_.setChecked(c, on); }
   std::unique_ptr<ui::Canvas> beginPaint(ui::WindowId w) override { return inner_.beginPaint(w); }
   int messageBox(ui::WindowId owner, std::string_view text, std::string_view title, uint32_t style) override {
     return inner_.messageBox(owner, text, title, style);
   }
-  void trackPopupMenu(int id, ui::Point at, uint32_t flags, ui::WindowId owner) override {
-    inner_.trackPopupMenu(id, at, flags, owner);
+  using ui::WindowSystem::trackPopupMenu;
+  void trackPopupMenu(int id, ui::Point at, uint32_t flags, ui::WindowId owner,
+                      std::span<const ui::MenuItemDesc> relabel) override {
+    inner_.trackPopupMenu(id, at, flags, owner, relabel);
   }
   bool notifyIcon(ui::TrayAction a, ui::WindowId owner, int id, uint32_t cb, int icon, const char* tip) override {
     return inner_.notifyIcon(a, owner, id, cb, icon, tip);

@@ -222,7 +222,7 @@ TEST_F(SettingsDialogs, CancelKeepsTheValuesAndPushesThemAgain) {
     EXPECT_EQ(state().bSettingsDialogOpen, 0);
   }
   const Settings after = state().settings;
-  EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << "Cancel changed a setting";
+  EXPECT_TRUE(before == after) << "Cancel changed a setting";
   EXPECT_EQ(savedAtExit("Option_Short"), 7);
   EXPECT_EQ(settingsValue("Option_RightClick")->number, 0);
 }

@@ -16,7 +16,8 @@ using SavedSettings = TrayProgram;
 const std::string SettingsKeyShown = "\"HKCU\\\\Software\\\\Larkspur\\\\PointSeekVer3.20\"";
 const std::string RunKeyShown = "\"HKLM\\\\SOFTWARE\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Run\"";
 
-// The 23 values written at exit, in order, with their defaults.
+// The 23 number values written at exit, in order, with their defaults; the excluded
+// programs follow them.
 const std::pair<const char*, int> SavedDefaults[] = {
     {"Option_StartButton_TopBottom", 0},     {"Option_StartWinDelayTime", 100},
     {"Option_UrlSite", 0},                   {"Option_SearchButtonTip", 0},
@@ -39,10 +40,12 @@ std::vector<std::string> savedLines(std::initializer_list<std::pair<const char*,
       if (std::string(n) == name) value = v;
     out.push_back("registry set " + SettingsKeyShown + " " + name + " dword " + std::to_string(value));
   }
+  out.push_back("registry set " + SettingsKeyShown + " Option_ExcludedPrograms string \"" + ExcludedProgramsDefault +
+                "\\x00\"");
   return out;
 }
 
-TEST_F(SavedSettings, WritesTheTwentyTwoValuesInOrderAtExit) {
+TEST_F(SavedSettings, WritesTheSavedValuesInOrderAtExit) {
   play("start\nwait 1000\n");
   EXPECT_THAT(lines("registry set"), IsEmpty());
   exitThroughTrayMenu();

@@ -55,7 +55,22 @@ TEST_F(TrayMenu, BeginsWithTheFourSettingsItemsEachNamedAfterItsDialog) {
     ASSERT_NE(d, nullptr) << dialog;
     EXPECT_STREQ(menu->items[i].label, d->title) << command;
   }
-  EXPECT_EQ(menu->items[4].command, 0) << "a separator after them";
+  EXPECT_EQ(menu->items[4].command, 32801) << "the programs left alone below them";
+  EXPECT_EQ(std::string(menu->items[4].label), std::string(sim.resources().dialog(164)->title) + "…");
+  EXPECT_EQ(menu->items[5].command, 0) << "a separator after them";
+}
+
+TEST_F(TrayMenu, EndsWithPauseBetweenSeparatorsAndExit) {
+  const ui::MenuDesc* menu = sim.resources().menu(151);
+  ASSERT_NE(menu, nullptr);
+  const auto items = menu->items;
+  ASSERT_GE(items.size(), 4u);
+  const size_t n = items.size();
+  EXPECT_EQ(items[n - 4].command, 0);
+  EXPECT_EQ(items[n - 3].command, 32800);
+  EXPECT_STREQ(items[n - 3].label, "暂停 PointSeek");
+  EXPECT_EQ(items[n - 2].command, 0);
+  EXPECT_EQ(items[n - 1].command, 57665);
 }
 
 TEST_F(TrayMenu, StaysOpenUntilTheUserChooses) {

@@ -144,6 +144,7 @@ TEST(SimProcesses, GiveEachWindowItsProcesssProgramFile) {
   EXPECT_EQ(processes.openHandles(), 0);
 }
 
+
 TEST(BrowserIdentification, KindsAndProgramsDecideTheBrowserAndHowItsAddressIsRead) {
   struct Case {
     BrowserKind kind;

@@ -20,6 +20,7 @@ class CountingProcesses final : public ui::Processes {
     return inner_.programFile(p);
   }
   void close(ui::ProcessHandle p) override { inner_.close(p); }
+  bool runsAbove(ui::ProcessHandle p) override { return inner_.runsAbove(p); }
   int asked = 0;
 
  private:
