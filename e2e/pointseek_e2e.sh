@@ -72,7 +72,7 @@ expect_values() {
   fi
 }
 
-# The 23 values written at exit, with their defaults (first start, nothing provisioned).
+# The 24 values written at exit, with their defaults (first start, nothing provisioned).
 DEFAULTS="
 Option_StartButton_TopBottom REG_DWORD 0x0
 Option_StartWinDelayTime REG_DWORD 0x64
@@ -97,6 +97,7 @@ Option_SearchurlBar_Maxthon REG_DWORD 0x1
 Option_SearchurlBar_Sogou REG_DWORD 0x1
 Option_SearchurlBar_Firefox REG_DWORD 0x1
 Option_KeepClipboard REG_DWORD 0x1
+Option_DiagnosticLog REG_DWORD 0x0
 "
 
 tray_icon_shown() { probe classes - 'Wine System Tray' | tr -d '\r' | grep -qx '__winex11_tray_icon'; }

@@ -33,5 +33,7 @@ inline constexpr int AppNameString = 57344;
 inline constexpr int SearchBox = 1001;
 // The right-button settings' check box of Option_KeepClipboard.
 inline constexpr int KeepClipboardBox = 1008;
+// Its check box of Option_DiagnosticLog.
+inline constexpr int DiagnosticLogBox = 1009;
 
 }  // namespace pointseek::res

@@ -12,7 +12,8 @@ ClipboardTextReading::ClipboardTextReading(ui::Clipboard& clipboard, ui::CodePag
   if (!clipboard_.hasText()) return;
   heldText_ = true;
   open_ = true;
-  if (clipboard_.open(owner)) text_ = ui::readBoundedText(clipboard_, codePage);
+  opened_ = clipboard_.open(owner);
+  if (opened_) text_ = ui::readBoundedText(clipboard_, codePage);
 }
 
 std::optional<ui::SearchText> ClipboardTextReading::usableText() const {
@@ -24,6 +25,15 @@ void ClipboardTextReading::close() {
   if (!open_) return;
   open_ = false;
   clipboard_.close();
+}
+
+std::string CaptureOutcome(const ClipboardTextReading& reading) {
+  if (reading.heldByAnother()) return "capture: clipboard held by another program";
+  if (!reading.text() || reading.text()->gbk.empty()) return "capture copied nothing";
+  const std::string& text = reading.text()->gbk;
+  std::string line = "capture copied \"" + text + "\" (" + std::to_string(text.size()) + " bytes)";
+  if (!IsUsableClipboardText(text)) line += ", not searched";
+  return line;
 }
 
 }  // namespace pointseek

@@ -24,6 +24,8 @@ class ClipboardTextReading {
   ClipboardTextReading& operator=(const ClipboardTextReading&) = delete;
 
   bool heldText() const { return heldText_; }
+  // It held text but another program had it open.
+  bool heldByAnother() const { return heldText_ && !opened_; }
   // The text as read: nothing when there was none or the clipboard could not be opened.
   const std::optional<ui::SearchText>& text() const { return text_; }
   // The text when its GBK form passes the test.
@@ -34,7 +36,13 @@ class ClipboardTextReading {
   ui::Clipboard& clipboard_;
   bool heldText_ = false;
   bool open_ = false;
+  bool opened_ = false;
   std::optional<ui::SearchText> text_;
 };
+
+// A capture's outcome in the diagnostic log's words: `capture copied "TEXT" (N bytes)`,
+// `capture copied nothing`, `capture: clipboard held by another program`, and for a text
+// that is no search `capture copied "a" (1 bytes), not searched`.
+std::string CaptureOutcome(const ClipboardTextReading& reading);
 
 }  // namespace pointseek

@@ -11,6 +11,7 @@
 #include "app/desktop/address_focus.h"
 #include "app/desktop/browser_identification.h"
 #include "app/desktop/clipboard_capture.h"
+#include "app/desktop/diagnostic_log.h"
 #include "app/desktop/program_cache.h"
 #include "app/desktop/cursor_prompt.h"
 #include "app/desktop/screen_extent.h"
@@ -57,6 +58,7 @@ inline constexpr int Readme = 32782;
 inline constexpr int NavBrowserSettings = 32791;
 inline constexpr int SmartBrowserSettings = 32793;
 inline constexpr int SearchBarSettings = 32794;
+inline constexpr int DiagnosticLog = 32802;
 }  // namespace framecmd
 
 struct Gestures;
@@ -111,6 +113,13 @@ class CMainFrame : public ui::FrameWindow,
   std::intptr_t OnPaint(std::intptr_t, std::intptr_t);
   std::intptr_t OnHomePage(std::intptr_t, std::intptr_t);
   std::intptr_t OnReadme(std::intptr_t, std::intptr_t);
+  // The log file in the user's editor, created empty first when there is none yet
+  // (app/shell/main_frame_diagnostic_log.cpp).
+  std::intptr_t OnDiagnosticLog(std::intptr_t, std::intptr_t);
+  // The shell's "open" of a file, and Notepad when no program is associated with its type.
+  void openInEditor(const std::string& file);
+  // The watchdog's look, noted when it brought the hooks back.
+  void checkHooks();
   std::intptr_t OnTrayNotify(std::intptr_t iconId, std::intptr_t mouseMessage);
   std::intptr_t OnProvider(std::intptr_t command, std::intptr_t);
   std::intptr_t OnHookCheck(std::intptr_t, std::intptr_t);
@@ -165,6 +174,7 @@ class CMainFrame : public ui::FrameWindow,
   desktop::AddressFocusWatcher drawnBoxFocusWatcher_;
   ui::WindowId drawnBoxFocus_ = 0;  // the browser whose drawn address box has the focus
   bool ended_ = false;
+  desktop::DiagnosticLog log_;
   HookWatchdog watchdog_;
   // Shared by the gestures that capture through the clipboard; built with them.
   std::unique_ptr<ClipboardCapture> capture_;

@@ -17,7 +17,7 @@ std::intptr_t CMainFrame::OnTimer(std::intptr_t wParam, std::intptr_t) {
       ApplyProvider();
       return 0;
     case FreezeTimer: EndStartupFreeze(); return 0;
-    case frametimer::HookWatchdog: watchdog_.check(handle()); return 0;
+    case frametimer::HookWatchdog: checkHooks(); return 0;
     default: break;
   }
   if (!gestures_) return 0;

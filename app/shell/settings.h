@@ -35,6 +35,8 @@ struct Settings {
   int32_t Option_SearchurlBar_Firefox = 0;
   // 1: the user's clipboard is kept through a capture and put back after it.
   int32_t Option_KeepClipboard = 0;
+  // 1: each decision is written to the diagnostic log (app/desktop/diagnostic_log.h).
+  int32_t Option_DiagnosticLog = 0;
 };
 
 }  // namespace pointseek

@@ -55,7 +55,13 @@ TEST_F(TrayMenu, BeginsWithTheFourSettingsItemsEachNamedAfterItsDialog) {
     ASSERT_NE(d, nullptr) << dialog;
     EXPECT_STREQ(menu->items[i].label, d->title) << command;
   }
-  EXPECT_EQ(menu->items[4].command, 0) << "a separator after them";
+  // The program's own tools follow them, before the separator.
+  size_t separator = 4;
+  while (separator < menu->items.size() && menu->items[separator].command != 0) ++separator;
+  ASSERT_LT(separator, menu->items.size()) << "a separator after them";
+  std::vector<int> tools;
+  for (size_t i = 4; i < separator; ++i) tools.push_back(menu->items[i].command);
+  EXPECT_THAT(tools, ::testing::Contains(32802));
 }
 
 TEST_F(TrayMenu, StaysOpenUntilTheUserChooses) {
