@@ -27,12 +27,13 @@ void ClipboardTextReading::close() {
   clipboard_.close();
 }
 
-std::string CaptureOutcome(const ClipboardTextReading& reading) {
-  if (reading.heldByAnother()) return "capture: clipboard held by another program";
-  if (!reading.text() || reading.text()->gbk.empty()) return "capture copied nothing";
+std::string CaptureOutcome(const ClipboardTextReading& reading, std::string_view purpose) {
+  std::string line = "capture for " + std::string(purpose) + ": ";
+  if (reading.heldByAnother()) return line + "clipboard held by another program";
+  if (!reading.text() || reading.text()->gbk.empty()) return line + "nothing copied";
   const std::string& text = reading.text()->gbk;
-  std::string line = "capture copied \"" + text + "\" (" + std::to_string(text.size()) + " bytes)";
-  if (!IsUsableClipboardText(text)) line += ", not searched";
+  line += "copied \"" + text + "\" (" + std::to_string(text.size()) + " bytes)";
+  if (!IsUsableClipboardText(text)) line += ", not used";
   return line;
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/ui/code_page.h"
 #include "app/ui/ports.h"
@@ -40,9 +41,10 @@ class ClipboardTextReading {
   std::optional<ui::SearchText> text_;
 };
 
-// A capture's outcome in the diagnostic log's words: `capture copied "TEXT" (N bytes)`,
-// `capture copied nothing`, `capture: clipboard held by another program`, and for a text
-// that is no search `capture copied "a" (1 bytes), not searched`.
-std::string CaptureOutcome(const ClipboardTextReading& reading);
+// A capture's outcome in the diagnostic log's words, `purpose` the reading's ("the search",
+// "the bar"): `capture for the search: copied "TEXT" (N bytes)`, `...: nothing copied`,
+// `...: clipboard held by another program`, and for a text the test refuses `...: copied
+// "a" (1 bytes), not used`.
+std::string CaptureOutcome(const ClipboardTextReading& reading, std::string_view purpose);
 
 }  // namespace pointseek

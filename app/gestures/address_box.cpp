@@ -49,7 +49,7 @@ void AddressBox::onTimer(int id) {
 void AddressBox::resubmitAddressBox() {
   timers_.stopTimer(frametimer::ResubmitAddressBox);
   ClipboardTextReading clip(clipboard_, codePage_, owner_);
-  if (log_.keeping()) log_.note(CaptureOutcome(clip));
+  if (log_.keeping()) log_.note(CaptureOutcome(clip, "the address box"));
   if (!clip.usableText()) return;
   hooks_.sendHook(protocol::cmd::Corner, ResubmitCommandSub);
   // Closed before the paste: while the clipboard is open no other program can read it.

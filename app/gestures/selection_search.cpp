@@ -111,7 +111,7 @@ void SelectionSearch::onTimer(int id) {
 void SelectionSearch::openCopiedText() {
   timers_.stopTimer(frametimer::OpenCopied);
   ClipboardTextReading clip(clipboard_, codePage_, owner_);
-  if (log_.keeping()) log_.note(CaptureOutcome(clip));
+  if (log_.keeping()) log_.note(CaptureOutcome(clip, "the search"));
   const auto text = clip.usableText();
   if (!text) return;
   bar_.searchCopied(*text);
@@ -122,7 +122,7 @@ void SelectionSearch::showSelectionInBar() {
   timers_.stopTimer(frametimer::ShowSelection);
   clipCleared_ = 0;
   ClipboardTextReading clip(clipboard_, codePage_, owner_);
-  if (log_.keeping()) log_.note(CaptureOutcome(clip));
+  if (log_.keeping()) log_.note(CaptureOutcome(clip, "the bar"));
   if (!clip.heldText()) return;
   const ui::SearchText text = clip.text().value_or(ui::SearchText{});
   m_strClipText = text.gbk;
