@@ -263,10 +263,18 @@ check_logged "right drag: the page gets a left press at the right press's point"
 check_logged "right drag: the page selects the whole line" "$n" 5 "select $LINE_TEXT"
 expect_open "right drag" "$u" "$(search_url "$LINE_TEXT")" "$n"
 check_absent "right drag: the page never gets the right button" "$n" '^rbutton'
-# log_has TEXT: a line of the diagnostic log is TEXT behind its time stamp.
-log_has() { [ -f "$DIAGNOSTIC_LOG" ] && tr -d '\r' <"$DIAGNOSTIC_LOG" | iconv -f GBK -t UTF-8 |
-  sed -E 's/^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3} //' | grep -qxF -- "$1"; }
-for line in 'right press, foreground "Chrome_WidgetWin_1" "chrome.exe": enabled browser, Option_SearchurlBar_Chrome on' \
+# The diagnostic log's lines in UTF-8, each without its time stamp.
+log_lines() { [ -f "$DIAGNOSTIC_LOG" ] && tr -d '\r' <"$DIAGNOSTIC_LOG" | iconv -f GBK -t UTF-8 |
+  sed -E 's/^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3} //'; }
+log_has() { log_lines | grep -qxF -- "$1"; }
+# Which window is in front at the right press is Wine's to say (the tray program's own, after
+# its start-up); the page's selection that follows is told with the browser in front.
+if log_lines | grep -q '^right press, foreground "'; then
+  pass "right drag: the diagnostic log holds the right press with the window in front"
+else
+  fail "right drag: the diagnostic log holds no right press"
+fi
+for line in 'gesture left selection, foreground "Chrome_WidgetWin_1" "chrome.exe": enabled browser, Option_SearchurlBar_Chrome on' \
   'gesture right drag' \
   "capture for the search: copied \"$LINE_TEXT\" ($(printf '%s' "$LINE_TEXT" | iconv -f UTF-8 -t GBK | wc -c) bytes)" \
   "launch \"$(search_url "$LINE_TEXT")\""; do
