@@ -20,7 +20,8 @@
 #     gets the left release before the user lets go of the right button;
 #   - with Option_DiagnosticLog 1, the right drag's lines (the right press over an enabled
 #     browser, the gesture, the copied text, the address) are in the diagnostic log under
-#     the prefix's local application data, in GBK with CR LF ends.
+#     the prefix's local application data, in GBK with CR LF ends, and the tray command
+#     诊断日志… opens it in Notepad.
 #
 #   gestures_e2e.sh MINGW_BUILD_DIR OUTPUT_DIR
 #
@@ -430,6 +431,20 @@ else
   fail "resting on the tip: expected the frame at '$WANT_FRAME' and the bar at '$WANT_BAR' (left top width height visible); found the frame at '$(frame_place)', the bar at '$(bar_place)'"
   import -window root "$OUT/corner_navigation_failed.png" 2>/dev/null
 fi
+
+# --- the diagnostic log's tray item ---------------------------------------------------------
+echo "--- 诊断日志… ---"
+probe command "$FRAME" - 32802 || fail "could not send the diagnostic log's command"
+notepad_title() { probe texts Notepad - | head -n 1 | tr -d '\r'; }
+notepad_shows_log() { notepad_title | grep -qiF diagnostic.log; }
+if wait_for 15 "Notepad with the log" notepad_shows_log >/dev/null; then
+  pass "\"诊断日志…\" opens the diagnostic log in the editor ('$(notepad_title)')"
+else
+  fail "\"诊断日志…\" opened no editor with the log (Notepad: '$(notepad_title)')"
+fi
+probe close Notepad - >/dev/null
+notepad_gone() { ! probe exists Notepad - >/dev/null; }
+wait_for 10 "Notepad's end" notepad_gone >/dev/null || echo "note: Notepad stays open"
 
 # --- the exit command in the middle of a right-drag selection ------------------------------
 # Last, as it ends PointSeek: the hooks go before the user lets go of the right button, and
