@@ -17,7 +17,11 @@
 #   - resting on the tip opens the corner navigation: the frame between the top strip and
 #     the taskbar, the bar above it;
 #   - the exit command in the middle of a right-drag selection ends PointSeek, and the page
-#     gets the left release before the user lets go of the right button.
+#     gets the left release before the user lets go of the right button;
+#   - with Option_DiagnosticLog 1, the right drag's lines (the right press over an enabled
+#     browser, the gesture, the copied text, the address) are in the diagnostic log under
+#     the prefix's local application data, in GBK with CR LF ends, and the tray command
+#     诊断日志… opens it in Notepad.
 #
 #   gestures_e2e.sh MINGW_BUILD_DIR OUTPUT_DIR
 #
@@ -220,6 +224,11 @@ expect_open "the recorder, started by the shell for an http address" "$u" "$PROB
 
 # =========================================================================================
 echo "--- PointSeek with the browser in front ---"
+# The diagnostic log on: its lines of the right drag are checked below.
+wine reg add "$SETTINGS_KEY" /v Option_DiagnosticLog /t REG_DWORD /d 1 /f >/dev/null 2>&1 ||
+  { echo "FAIL: could not switch the diagnostic log on"; exit 1; }
+DIAGNOSTIC_LOG=$(wine winepath -u "$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')\PointSeek\diagnostic.log" 2>/dev/null | tr -d '\r')
+rm -f "$DIAGNOSTIC_LOG"
 start_taskbar
 start_pointseek
 
@@ -255,6 +264,33 @@ check_logged "right drag: the page gets a left press at the right press's point"
 check_logged "right drag: the page selects the whole line" "$n" 5 "select $LINE_TEXT"
 expect_open "right drag" "$u" "$(search_url "$LINE_TEXT")" "$n"
 check_absent "right drag: the page never gets the right button" "$n" '^rbutton'
+# The diagnostic log's lines in UTF-8, each without its time stamp.
+log_lines() { [ -f "$DIAGNOSTIC_LOG" ] && tr -d '\r' <"$DIAGNOSTIC_LOG" | iconv -f GBK -t UTF-8 |
+  sed -E 's/^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3} //'; }
+log_has() { log_lines | grep -qxF -- "$1"; }
+# Which window is in front at the right press is Wine's to say (the tray program's own, after
+# its start-up); the page's selection that follows is told with the browser in front.
+if log_lines | grep -q '^right press, foreground "'; then
+  pass "right drag: the diagnostic log holds the right press with the window in front"
+else
+  fail "right drag: the diagnostic log holds no right press"
+fi
+for line in 'gesture left selection, foreground "Chrome_WidgetWin_1" "chrome.exe": enabled browser, Option_SearchurlBar_Chrome on' \
+  'gesture right drag' \
+  "capture for the search: copied \"$LINE_TEXT\" ($(printf '%s' "$LINE_TEXT" | iconv -f UTF-8 -t GBK | wc -c) bytes)" \
+  "launch \"$(search_url "$LINE_TEXT")\""; do
+  if wait_for 3 "the log line '$line'" log_has "$line" >/dev/null; then
+    pass "right drag: the diagnostic log holds '$line'"
+  else
+    fail "right drag: the diagnostic log ($DIAGNOSTIC_LOG) lacks '$line'; it holds:"
+    { [ -f "$DIAGNOSTIC_LOG" ] && iconv -f GBK -t UTF-8 <"$DIAGNOSTIC_LOG"; } | sed 's/^/    /'
+  fi
+done
+if [ -f "$DIAGNOSTIC_LOG" ] && ! grep -qv $'\r$' "$DIAGNOSTIC_LOG"; then
+  pass "right drag: every line of the diagnostic log ends in CR LF"
+else
+  fail "right drag: the diagnostic log has lines without CR LF (or is missing)"
+fi
 settle
 
 # --- right double click on a word -----------------------------------------------------------
@@ -395,6 +431,20 @@ else
   fail "resting on the tip: expected the frame at '$WANT_FRAME' and the bar at '$WANT_BAR' (left top width height visible); found the frame at '$(frame_place)', the bar at '$(bar_place)'"
   import -window root "$OUT/corner_navigation_failed.png" 2>/dev/null
 fi
+
+# --- the diagnostic log's tray item ---------------------------------------------------------
+echo "--- 诊断日志… ---"
+probe command "$FRAME" - 32802 || fail "could not send the diagnostic log's command"
+notepad_title() { probe texts Notepad - | head -n 1 | tr -d '\r'; }
+notepad_shows_log() { notepad_title | grep -qiF diagnostic.log; }
+if wait_for 15 "Notepad with the log" notepad_shows_log >/dev/null; then
+  pass "\"诊断日志…\" opens the diagnostic log in the editor ('$(notepad_title)')"
+else
+  fail "\"诊断日志…\" opened no editor with the log (Notepad: '$(notepad_title)')"
+fi
+probe close Notepad - >/dev/null
+notepad_gone() { ! probe exists Notepad - >/dev/null; }
+wait_for 10 "Notepad's end" notepad_gone >/dev/null || echo "note: Notepad stays open"
 
 # --- the exit command in the middle of a right-drag selection ------------------------------
 # Last, as it ends PointSeek: the hooks go before the user lets go of the right button, and

@@ -97,6 +97,7 @@ Option_SearchurlBar_Maxthon REG_DWORD 0x1
 Option_SearchurlBar_Sogou REG_DWORD 0x1
 Option_SearchurlBar_Firefox REG_DWORD 0x1
 Option_KeepClipboard REG_DWORD 0x1
+Option_DiagnosticLog REG_DWORD 0x0
 Option_ExcludedPrograms REG_SZ WindowsTerminal.exe;OpenConsole.exe;conhost.exe;cmd.exe;powershell.exe;pwsh.exe;putty.exe;kitty.exe;mintty.exe;MobaXterm.exe;Xshell.exe;SecureCRT.exe
 "
 

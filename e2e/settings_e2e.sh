@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The settings dialogs under Wine, driven as a user drives them: a right click on the tray
-# icon, a click on the dialog's menu item, keys in a drop-down list, Enter for OK or Esc for
-# Cancel, and at the end a click on "退出". Each dialog shows its title, labels and
-# selections; each change reaches the registry at exit, the tip takes its new size at once,
-# and a cancelled change is lost. Values provisioned as a string or as binary data are
+# icon, a click on the dialog's menu item, keys in a drop-down list (Space on a check box),
+# Enter for OK or Esc for Cancel, and at the end a click on "退出". Each dialog shows its
+# title, labels and selections; each change reaches the registry at exit, the tip takes its
+# new size at once, and a cancelled change is lost. Values provisioned as a string or as binary data are
 # taken as missing. A picture of each dialog is taken.
 #
 #   settings_e2e.sh MINGW_BUILD_DIR OUTPUT_DIR
@@ -45,7 +45,7 @@ tip_is() { [ "$(tip_place)" = "$1" ]; }
 
 # The tray menu's items, top to bottom, 18 pixels each, and its separators, 9 pixels each
 # (Wine's default menu font); the first item's middle is 11 pixels below the menu's top.
-TRAY_ITEMS=(32780 32791 32794 32793 32801 - 32786 32787 32788 32789 32790 32792 - 32781 32782 57664 - 32800 - 57665)
+TRAY_ITEMS=(32780 32791 32794 32793 32801 32802 - 32786 32787 32788 32789 32790 32792 - 32781 32782 57664 - 32800 - 57665)
 item_offset() {
   local y=11 entry
   for entry in "${TRAY_ITEMS[@]}"; do
@@ -159,9 +159,11 @@ fi
 sleep_until $((START_MS + 7500))
 
 # Defaults at first start: the right click prompts (index 2 of 右键单击), start with Windows
-# off (index 1 of 自动运行, four lists below), and so on.
-settings_dialog 32780 152 '右键搜索导航设置' 1003 'Tab Tab Tab Tab Up' Return \
-  '1 系统启动时不自动运行' '0 系统启动时自动运行' 右键单击 右键双击 右键拖放 右键长按 自动运行
+# off (index 1 of 自动运行, four lists below), and so on. After the lists come the two check
+# boxes: Space ticks the second, 记录诊断日志.
+settings_dialog 32780 152 '右键搜索导航设置' 1003 'Tab Tab Tab Tab Up Tab Tab space' Return \
+  '1 系统启动时不自动运行' '0 系统启动时自动运行' 右键单击 右键双击 右键拖放 右键长按 自动运行 \
+  搜索后恢复原来的剪贴板内容 记录诊断日志
 settings_dialog 32791 160 '搜索导航浏览器设置' 1004 'Down' Return \
   '0 提示“搜索导航”四个汉字' '1 提示公司名称或图标' 搜索按钮提示 移到屏幕角落
 # The tip shows the provider (Baidu: 40 x 12) as soon as the dialog has closed.
@@ -210,6 +212,8 @@ expect_value() {
 }
 expect_value "$RUN_KEY" PointSeek "REG_SZ $(winpath "$APP/PointSeek.exe")" \
   "the right-button dialog's start with Windows is written at exit as the program's path"
+expect_value "$SETTINGS_KEY" Option_DiagnosticLog "REG_DWORD 0x1" \
+  "the diagnostic log's box ticked in the right-button dialog is saved"
 expect_value "$SETTINGS_KEY" Option_SearchButtonTip "REG_DWORD 0x1" \
   "the tip's content chosen in the navigation browser dialog is saved"
 expect_value "$SETTINGS_KEY" Option_Long "REG_DWORD 0x96" \

@@ -39,5 +39,7 @@ inline constexpr int ExcludedList = 1030;
 inline constexpr int ExcludedName = 1031;
 inline constexpr int ExcludedAdd = 1032;
 inline constexpr int ExcludedDelete = 1033;
+// Its check box of Option_DiagnosticLog.
+inline constexpr int DiagnosticLogBox = 1009;
 
 }  // namespace pointseek::res

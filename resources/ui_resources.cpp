@@ -62,8 +62,9 @@ constexpr ControlDesc RButtonControls[] = {
     {ControlKind::Text, -1, "自动运行", 12, 14 + 4 * Row, 44, 10},
     {ControlKind::DropDownList, 1003, "", 60, 12 + 4 * Row, 133, ListHeight, 0, AutoRunItems},
     {ControlKind::CheckBox, res::KeepClipboardBox, "搜索后恢复原来的剪贴板内容", 12, 12 + 5 * Row, 181, 10},
-    {ControlKind::DefaultButton, cmd::Ok, "OK", 47, 116 + Row, 50, 14},
-    {ControlKind::Button, cmd::Cancel, "Cancel", 108, 116 + Row, 50, 14},
+    {ControlKind::CheckBox, res::DiagnosticLogBox, "记录诊断日志", 12, 12 + 5 * Row + 14, 181, 10},
+    {ControlKind::DefaultButton, cmd::Ok, "OK", 47, 116 + Row + 14, 50, 14},
+    {ControlKind::Button, cmd::Cancel, "Cancel", 108, 116 + Row + 14, 50, 14},
 };
 
 constexpr const char* TipContentItems[] = {"提示“搜索导航”四个汉字", "提示公司名称或图标"};
@@ -159,7 +160,7 @@ constexpr DialogDesc Dialogs[] = {
     {res::AboutDialog, "关于 PointSeek", 324, 169, "宋体", 9, ModalBox, AboutControls},
     {res::TipDialog, "", 320, 120, "System", 10, Strip, TipControls},
     {res::BarDialog, "", 387, 107, "宋体", 12, Strip, BarControls},
-    {res::RButtonSettingsDialog, "右键搜索导航设置", 205, 139 + Row, "宋体", 10, ModalBox, RButtonControls},
+    {res::RButtonSettingsDialog, "右键搜索导航设置", 205, 139 + Row + 14, "宋体", 10, ModalBox, RButtonControls},
     {res::NavBrowserSettingsDialog, "搜索导航浏览器设置", 306, 75, "宋体", 9, ModalBox, NavBrowserControls},
     {res::SmartBrowserSettingsDialog, "智能浏览操作设置", 270, 153, "宋体", 9, ModalBox, SmartBrowserControls},
     {res::SearchBarSettingsDialog, "搜索导航栏设置", 452, 165 + BarRow, "宋体", 9, ModalBox, SearchBarControls},
@@ -172,6 +173,7 @@ constexpr MenuItemDesc TrayItems[] = {
     {32794, "搜索导航栏设置"},
     {32793, "智能浏览操作设置"},
     {32801, "排除的程序…"},
+    {32802, "诊断日志…"},
     {0, nullptr},
     {32786, "Baidu搜索导航"},
     {32787, "QQ搜索导航"},

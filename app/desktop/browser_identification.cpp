@@ -12,6 +12,7 @@ using desktop::BrowserEngine;
 struct BrowserClass {
   const char* className;
   int32_t Settings::*browserSwitch;
+  const char* switchName;
   // The engine the window's program must be a browser of; none for classes only browsers
   // have.
   std::optional<BrowserEngine> engine;
@@ -20,15 +21,15 @@ struct BrowserClass {
 // In the order tested; Liebao's main window is a Chrome one and follows Chrome's switch, as
 // every known Chromium browser's does.
 const BrowserClass BrowserClasses[] = {
-    {"IEFrame", &Settings::Option_SearchurlBar_IE, std::nullopt},
-    {"Chrome_WidgetWin_0", &Settings::Option_SearchurlBar_Chrome, BrowserEngine::Chromium},
-    {"Chrome_WidgetWin_1", &Settings::Option_SearchurlBar_Chrome, BrowserEngine::Chromium},
-    {"360se_Frame", &Settings::Option_SearchurlBar_360, std::nullopt},
-    {"360se5_Frame", &Settings::Option_SearchurlBar_360, std::nullopt},
-    {"SE_SogouExplorerFrame", &Settings::Option_SearchurlBar_Sogou, std::nullopt},
-    {"SE_AxControl", &Settings::Option_SearchurlBar_Sogou, std::nullopt},
-    {"Maxthon3Cls_MainFrm", &Settings::Option_SearchurlBar_Maxthon, std::nullopt},
-    {FirefoxMainClass, &Settings::Option_SearchurlBar_Firefox, BrowserEngine::Firefox},
+    {"IEFrame", &Settings::Option_SearchurlBar_IE, "Option_SearchurlBar_IE", std::nullopt},
+    {"Chrome_WidgetWin_0", &Settings::Option_SearchurlBar_Chrome, "Option_SearchurlBar_Chrome", BrowserEngine::Chromium},
+    {"Chrome_WidgetWin_1", &Settings::Option_SearchurlBar_Chrome, "Option_SearchurlBar_Chrome", BrowserEngine::Chromium},
+    {"360se_Frame", &Settings::Option_SearchurlBar_360, "Option_SearchurlBar_360", std::nullopt},
+    {"360se5_Frame", &Settings::Option_SearchurlBar_360, "Option_SearchurlBar_360", std::nullopt},
+    {"SE_SogouExplorerFrame", &Settings::Option_SearchurlBar_Sogou, "Option_SearchurlBar_Sogou", std::nullopt},
+    {"SE_AxControl", &Settings::Option_SearchurlBar_Sogou, "Option_SearchurlBar_Sogou", std::nullopt},
+    {"Maxthon3Cls_MainFrm", &Settings::Option_SearchurlBar_Maxthon, "Option_SearchurlBar_Maxthon", std::nullopt},
+    {FirefoxMainClass, &Settings::Option_SearchurlBar_Firefox, "Option_SearchurlBar_Firefox", BrowserEngine::Firefox},
 };
 
 constexpr const char* OmniboxClass = "Chrome_OmniboxView";
@@ -59,6 +60,19 @@ bool IsBrowserOnlyClass(const std::string& className) {
   if (className == "Internet Explorer_Server") return true;
   return std::any_of(std::begin(BrowserClasses), std::end(BrowserClasses),
                      [&](const BrowserClass& b) { return !b.engine && className == b.className; });
+}
+
+std::string BrowserVerdict(const std::string& className, const Settings& settings, const std::string& program) {
+  for (const BrowserClass& b : BrowserClasses) {
+    if (className != b.className) continue;
+    if (b.engine && desktop::browserEngineOf(program) != b.engine)
+      return std::string(*b.engine == BrowserEngine::Chromium ? "Chromium" : "Firefox") +
+             " class, program not a known browser";
+    const std::string name = b.switchName;
+    if (settings.*b.browserSwitch != 1) return "browser switch " + name + " off";
+    return "enabled browser, " + name + " on";
+  }
+  return "not a browser";
 }
 
 std::optional<BrowserEngine> BrowserEngineOfWindow(const std::string& className, const std::string& program) {
@@ -123,6 +137,13 @@ bool ReadBrowserAddress(ui::Desktop& desktop, int32_t kind, ui::WindowId browser
 int32_t SupportedBrowsers::IsSupportedBrowser(int which) const {
   const ui::WindowId w = which == 0 ? desktop_.foreground() : rightPressWindow_;
   return SupportedBrowserClass(desktop_.className(w), settings_, [&] { return programs_.programOf(w); });
+}
+
+std::string SupportedBrowsers::describe(int which) const {
+  const ui::WindowId w = which == 0 ? desktop_.foreground() : rightPressWindow_;
+  const std::string cls = desktop_.className(w);
+  const std::string program = programs_.programOf(w);
+  return "\"" + cls + "\" \"" + program + "\": " + BrowserVerdict(cls, settings_, program);
 }
 
 std::optional<BrowserEngine> SupportedBrowsers::engineOf(ui::WindowId w) const {

@@ -44,6 +44,12 @@ int32_t SupportedBrowserClass(const std::string& className, const Settings& sett
 // windows of Internet Explorer, 360, Sogou and Maxthon, and Internet Explorer's page.
 bool IsBrowserOnlyClass(const std::string& className);
 
+// Why a window of class `className` whose process runs `program` counts as a served browser
+// or not, in the diagnostic log's words: "enabled browser, Option_SearchurlBar_Chrome on",
+// "browser switch Option_SearchurlBar_IE off", "Chromium class, program not a known
+// browser", "not a browser". The same decision as SupportedBrowserClass.
+std::string BrowserVerdict(const std::string& className, const Settings& settings, const std::string& program);
+
 // The engine whose main-window class `className` is and whose browser `program` is;
 // nullopt for any other class or program (an editor built on Chromium).
 std::optional<desktop::BrowserEngine> BrowserEngineOfWindow(const std::string& className, const std::string& program);
@@ -70,6 +76,9 @@ class SupportedBrowsers {
   // 1 when the foreground window (which 0) or the window of the last right press (1) is
   // the main window of a browser whose switch is on.
   int32_t IsSupportedBrowser(int which) const;
+  // The same window as IsSupportedBrowser(which), its class and program and the verdict,
+  // for the diagnostic log: "\"Notepad\" \"notepad.exe\": not a browser".
+  std::string describe(int which) const;
   // The engine of the browser whose main window `w` is, whatever its switch.
   std::optional<desktop::BrowserEngine> engineOf(ui::WindowId w) const;
 

@@ -12,7 +12,8 @@ ClipboardTextReading::ClipboardTextReading(ui::Clipboard& clipboard, ui::CodePag
   if (!clipboard_.hasText()) return;
   heldText_ = true;
   open_ = true;
-  if (clipboard_.open(owner)) text_ = ui::readBoundedText(clipboard_, codePage);
+  opened_ = clipboard_.open(owner);
+  if (opened_) text_ = ui::readBoundedText(clipboard_, codePage);
 }
 
 std::optional<ui::SearchText> ClipboardTextReading::usableText() const {
@@ -24,6 +25,16 @@ void ClipboardTextReading::close() {
   if (!open_) return;
   open_ = false;
   clipboard_.close();
+}
+
+std::string CaptureOutcome(const ClipboardTextReading& reading, std::string_view purpose) {
+  std::string line = "capture for " + std::string(purpose) + ": ";
+  if (reading.heldByAnother()) return line + "clipboard held by another program";
+  if (!reading.text() || reading.text()->gbk.empty()) return line + "nothing copied";
+  const std::string& text = reading.text()->gbk;
+  line += "copied \"" + text + "\" (" + std::to_string(text.size()) + " bytes)";
+  if (!IsUsableClipboardText(text)) line += ", not used";
+  return line;
 }
 
 }  // namespace pointseek

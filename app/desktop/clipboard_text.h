@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/ui/code_page.h"
 #include "app/ui/ports.h"
@@ -24,6 +25,8 @@ class ClipboardTextReading {
   ClipboardTextReading& operator=(const ClipboardTextReading&) = delete;
 
   bool heldText() const { return heldText_; }
+  // It held text but another program had it open.
+  bool heldByAnother() const { return heldText_ && !opened_; }
   // The text as read: nothing when there was none or the clipboard could not be opened.
   const std::optional<ui::SearchText>& text() const { return text_; }
   // The text when its GBK form passes the test.
@@ -34,7 +37,14 @@ class ClipboardTextReading {
   ui::Clipboard& clipboard_;
   bool heldText_ = false;
   bool open_ = false;
+  bool opened_ = false;
   std::optional<ui::SearchText> text_;
 };
+
+// A capture's outcome in the diagnostic log's words, `purpose` the reading's ("the search",
+// "the bar"): `capture for the search: copied "TEXT" (N bytes)`, `...: nothing copied`,
+// `...: clipboard held by another program`, and for a text the test refuses `...: copied
+// "a" (1 bytes), not used`.
+std::string CaptureOutcome(const ClipboardTextReading& reading, std::string_view purpose);
 
 }  // namespace pointseek

@@ -15,11 +15,4 @@ class DecisionLog {
   virtual void note(std::string_view line) = 0;
 };
 
-// A log that keeps nothing: where no log is set up, the decisions go unsaid.
-class NoDecisionLog final : public DecisionLog {
- public:
-  bool keeping() const override { return false; }
-  void note(std::string_view) override {}
-};
-
 }  // namespace pointseek::desktop

@@ -15,6 +15,7 @@ constexpr int ResubmitCommandSub = 5201;  // with type 1000
 }  // namespace
 
 void AddressBox::onAddressBoxClicked() {
+  if (log_.keeping()) log_.note("gesture address box click, foreground " + browsers_.describe(0));
   if (browsers_.IsSupportedBrowser(0) != 1) {
     hooks_.sendHook(protocol::cmd::Corner, protocol::sub::AddressBoxMode, 0);
     return;
@@ -28,6 +29,7 @@ void AddressBox::onAddressTyping() { bar_.collapseForTyping(screen_.m_cxScreen);
 void AddressBox::onEnterAddressBox(std::intptr_t flag) {
   // The selection search reads a copy that is to be searched.
   const int reading = flag == 0 ? frametimer::ResubmitAddressBox : frametimer::OpenCopied;
+  log_.note(flag == 0 ? "gesture address-box Enter, given back to the browser" : "gesture address-box Enter, searched");
   capture_.starting(reading);
   keys::SelectAll(input_);
   input_.sleep(50);
@@ -47,6 +49,7 @@ void AddressBox::onTimer(int id) {
 void AddressBox::resubmitAddressBox() {
   timers_.stopTimer(frametimer::ResubmitAddressBox);
   ClipboardTextReading clip(clipboard_, codePage_, owner_);
+  if (log_.keeping()) log_.note(CaptureOutcome(clip, "the address box"));
   if (!clip.usableText()) return;
   hooks_.sendHook(protocol::cmd::Corner, ResubmitCommandSub);
   // Closed before the paste: while the clipboard is open no other program can read it.

@@ -7,6 +7,7 @@
 
 #include "app/desktop/browser_identification.h"
 #include "app/desktop/clipboard_capture.h"
+#include "app/desktop/decision_log.h"
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/popup_roles.h"
@@ -20,9 +21,9 @@ class AddressBox {
   // `owner`: the window that opens the clipboard.
   AddressBox(ui::Clipboard& clipboard, ui::CodePage& codePage, ClipboardCapture& capture, ui::Input& input,
              ui::WindowId owner, AddressBoxBar& bar, TimerService& timers, HookCommands& hooks,
-             const SupportedBrowsers& browsers, const ScreenExtent& screen)
+             const SupportedBrowsers& browsers, const ScreenExtent& screen, desktop::DecisionLog& log)
       : clipboard_(clipboard), codePage_(codePage), capture_(capture), input_(input), owner_(owner), bar_(bar),
-        timers_(timers), hooks_(hooks), browsers_(browsers), screen_(screen) {}
+        timers_(timers), hooks_(hooks), browsers_(browsers), screen_(screen), log_(log) {}
 
   void onAddressBoxClicked();
   // The corner event AddressTyping: a key typed into the box.
@@ -46,6 +47,7 @@ class AddressBox {
   HookCommands& hooks_;
   const SupportedBrowsers& browsers_;
   const ScreenExtent& screen_;
+  desktop::DecisionLog& log_;
 };
 
 }  // namespace pointseek

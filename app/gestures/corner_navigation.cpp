@@ -31,7 +31,10 @@ void CornerNavigation::onCornerEvent(std::intptr_t sub) {
       timers_.startTimer(frametimer::CornerDelay, settings_.Option_StartWinDelayTime);
       cornerSide_ = sub == corner::Enter ? StartCorner : TopLeftPixel;
       break;
-    case corner::Confirmed: ShowCornerNavigation(); break;
+    case corner::Confirmed:
+      log_.note("gesture corner navigation");
+      ShowCornerNavigation();
+      break;
     case corner::MovedIn: onCornerMovedIn(); break;
     case corner::Cancel: cancel(); break;
     case corner::TipEnter:
@@ -82,6 +85,7 @@ void CornerNavigation::onCapturedKey(std::intptr_t vk) {
 void CornerNavigation::onEnterCornerNavigation() {
   const std::string text = bar_.readSearchBox();
   // An empty box leaves the navigation open, as Enter in the other prompts does.
+  log_.note(text.empty() ? "gesture corner navigation Enter, box empty" : "gesture corner navigation Enter");
   if (text.empty()) return;
   bar_.search(text);
   pane_.hide();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "app/desktop/decision_log.h"
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/popup_roles.h"
@@ -19,9 +20,10 @@ class CornerNavigation {
   // as is the corner delay in `settings`.
   CornerNavigation(ui::Desktop& desktop, ui::Input& input, CornerBar& bar, CornerTip& tip, NavigationPane& pane,
                    TimerService& timers, HookCommands& hooks, const Settings& settings, ScreenExtent& screen,
-                   int32_t& cornerSide, const int32_t& settingsDialogOpen)
+                   int32_t& cornerSide, const int32_t& settingsDialogOpen, desktop::DecisionLog& log)
       : desktop_(desktop), input_(input), bar_(bar), tip_(tip), pane_(pane), timers_(timers), hooks_(hooks),
-        settings_(settings), screen_(screen), cornerSide_(cornerSide), settingsDialogOpen_(settingsDialogOpen) {}
+        settings_(settings), screen_(screen), cornerSide_(cornerSide), settingsDialogOpen_(settingsDialogOpen),
+        log_(log) {}
 
   // The corner events of the start corner and the tip (protocol::corner): Enter,
   // EnterTopLeft, Confirmed, MovedIn, Cancel, TipEnter, TipLeave.
@@ -53,6 +55,7 @@ class CornerNavigation {
   ScreenExtent& screen_;
   int32_t& cornerSide_;
   const int32_t& settingsDialogOpen_;
+  desktop::DecisionLog& log_;
 };
 
 }  // namespace pointseek

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/desktop/browser_identification.h"
+#include "app/desktop/decision_log.h"
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/popup_roles.h"
@@ -16,8 +17,9 @@ class RightClickPrompt {
  public:
   // `rightPressWindow`: g_hRightPressWindow, the window the prompt belongs to.
   RightClickPrompt(PromptBar& bar, HookCommands& hooks, const SupportedBrowsers& browsers,
-                   const ScreenExtent& screen, ui::WindowId& rightPressWindow)
-      : bar_(bar), hooks_(hooks), browsers_(browsers), screen_(screen), rightPressWindow_(rightPressWindow) {}
+                   const ScreenExtent& screen, ui::WindowId& rightPressWindow, desktop::DecisionLog& log)
+      : bar_(bar), hooks_(hooks), browsers_(browsers), screen_(screen), rightPressWindow_(rightPressWindow),
+        log_(log) {}
 
   void onRightButtonDown(ui::WindowId pressed);
   void onRightClickPrompt();
@@ -30,6 +32,7 @@ class RightClickPrompt {
   const SupportedBrowsers& browsers_;
   const ScreenExtent& screen_;
   ui::WindowId& rightPressWindow_;
+  desktop::DecisionLog& log_;
 };
 
 }  // namespace pointseek

@@ -9,6 +9,11 @@
 namespace pointseek {
 
 void SelectionSearch::CopySelection() {
+  log_.note("gesture right drag");
+  copy();
+}
+
+void SelectionSearch::copy() {
   capture_.starting(frametimer::OpenCopied);
   // Emptied first, so that a copy of nothing leaves no older text to be searched.
   if (clipboard_.hasText()) {
@@ -23,13 +28,14 @@ void SelectionSearch::CopySelection() {
 
 void SelectionSearch::CopyWordAtPointer() {
   using namespace protocol::mouseflag;
+  log_.note("gesture right double click");
   // A double click where the pointer is selects the word under it.
   for (int click = 0; click < 2; ++click) {
     input_.mouseButton(LeftDown);
     input_.mouseButton(LeftUp);
   }
   input_.sleep(100);
-  CopySelection();
+  copy();
 }
 
 void SelectionSearch::onRightDragStart(std::intptr_t started) {
@@ -40,6 +46,7 @@ void SelectionSearch::onRightDragStart(std::intptr_t started) {
 void SelectionSearch::onPageTextSelected() {
   screen_.remeasure(desktop_);
   const ui::WindowId taskbar = desktop_.findWindow(TaskbarClass, nullptr);
+  if (log_.keeping()) log_.note("gesture left selection, foreground " + browsers_.describe(0));
   if (browsers_.IsSupportedBrowser(0) != 1 || taskbar == 0) return;
   // The selection a right drag made, reported as the page's: the drag's copy of it is on
   // its way. A second copy would race it for the clipboard (the copying program retries
@@ -66,7 +73,9 @@ void SelectionSearch::onPageTextSelected() {
 }
 
 void SelectionSearch::onSelectionMiddleClick() {
-  if (bar_.holdsCapturedText()) bar_.searchCapturedNow();
+  const bool shown = bar_.holdsCapturedText();
+  log_.note(shown ? "gesture left selection + middle click" : "gesture middle click, no selection shown");
+  if (shown) bar_.searchCapturedNow();
 }
 
 void SelectionSearch::onCapturedButtonClick() {
@@ -102,6 +111,7 @@ void SelectionSearch::onTimer(int id) {
 void SelectionSearch::openCopiedText() {
   timers_.stopTimer(frametimer::OpenCopied);
   ClipboardTextReading clip(clipboard_, codePage_, owner_);
+  if (log_.keeping()) log_.note(CaptureOutcome(clip, "the search"));
   const auto text = clip.usableText();
   if (!text) return;
   bar_.searchCopied(*text);
@@ -112,6 +122,7 @@ void SelectionSearch::showSelectionInBar() {
   timers_.stopTimer(frametimer::ShowSelection);
   clipCleared_ = 0;
   ClipboardTextReading clip(clipboard_, codePage_, owner_);
+  if (log_.keeping()) log_.note(CaptureOutcome(clip, "the bar"));
   if (!clip.heldText()) return;
   const ui::SearchText text = clip.text().value_or(ui::SearchText{});
   m_strClipText = text.gbk;

@@ -10,6 +10,7 @@
 
 #include "app/desktop/browser_identification.h"
 #include "app/desktop/clipboard_capture.h"
+#include "app/desktop/decision_log.h"
 #include "app/desktop/screen_extent.h"
 #include "app/gestures/frame_services.h"
 #include "app/gestures/popup_roles.h"
@@ -27,9 +28,9 @@ class SelectionSearch : public CapturedButtonObserver {
   SelectionSearch(ui::Clipboard& clipboard, ui::CodePage& codePage, ClipboardCapture& capture, ui::Input& input,
                   ui::Desktop& desktop, ui::WindowId owner, SelectionSearchBar& bar, TimerService& timers,
                   HookCommands& hooks, const SupportedBrowsers& browsers, ScreenExtent& screen,
-                  int32_t& clipCleared)
+                  int32_t& clipCleared, desktop::DecisionLog& log)
       : clipboard_(clipboard), codePage_(codePage), capture_(capture), input_(input), desktop_(desktop), owner_(owner), bar_(bar),
-        timers_(timers), hooks_(hooks), browsers_(browsers), screen_(screen), clipCleared_(clipCleared) {}
+        timers_(timers), hooks_(hooks), browsers_(browsers), screen_(screen), clipCleared_(clipCleared), log_(log) {}
 
   // The browser's own copy command typed, the clipboard emptied first; timer OpenCopied
   // searches what it left there.
@@ -50,6 +51,7 @@ class SelectionSearch : public CapturedButtonObserver {
   std::string m_strClipText;  // what ShowSelection read last
 
  private:
+  void copy();
   void openCopiedText();
   void showSelectionInBar();
 
@@ -65,6 +67,7 @@ class SelectionSearch : public CapturedButtonObserver {
   const SupportedBrowsers& browsers_;
   ScreenExtent& screen_;
   int32_t& clipCleared_;
+  desktop::DecisionLog& log_;
 };
 
 }  // namespace pointseek

@@ -28,6 +28,7 @@ void SmartBrowsing::stopSmartTimers() {
 }
 
 void SmartBrowsing::onSmartExit() {
+  log_.note("smart browsing left");
   cursors_.ShowPromptCursor(RestoreCursorCode);
   stopSmartTimers();
 }
@@ -61,7 +62,10 @@ void SmartBrowsing::onSmartMiddleClickFresh() {
   if (browsers_.IsSupportedBrowser(0) == 1) keys::ReopenTab(input_);
 }
 
-void SmartBrowsing::onSmartEntered() { plainSmartCursors_ = browsers_.IsSupportedBrowser(0) != 1 ? 1 : 0; }
+void SmartBrowsing::onSmartEntered() {
+  if (log_.keeping()) log_.note("smart browsing entered, foreground " + browsers_.describe(0));
+  plainSmartCursors_ = browsers_.IsSupportedBrowser(0) != 1 ? 1 : 0;
+}
 
 void SmartBrowsing::onSmartRequest() {
   if (browsers_.IsSupportedBrowser(0) == 1) hooks_.sendHook(hookcmd::Corner, protocol::sub::EnterSmartBrowse);

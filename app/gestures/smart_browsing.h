@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/desktop/decision_log.h"
 #include "app/desktop/browser_identification.h"
 #include "app/desktop/cursor_prompt.h"
 #include "app/gestures/frame_services.h"
@@ -25,10 +26,11 @@ class SmartBrowsing {
   SmartBrowsing(ui::Desktop& desktop, ui::Input& input, SmartBar& bar, TimerService& timers, HookCommands& hooks,
                 const SupportedBrowsers& browsers, CursorPrompt& cursors, ui::WindowId& pageBrowser,
                 int32_t& browserKind, int32_t& plainSmartCursors, desktop::AccessibleAddressReader& drawnBoxes,
-                const ui::WindowId& drawnBoxFocus)
+                const ui::WindowId& drawnBoxFocus, desktop::DecisionLog& log)
       : desktop_(desktop), input_(input), bar_(bar), timers_(timers), hooks_(hooks), browsers_(browsers),
         cursors_(cursors), pageBrowser_(pageBrowser), browserKind_(browserKind),
-        plainSmartCursors_(plainSmartCursors), drawnBoxes_(drawnBoxes), drawnBoxFocus_(drawnBoxFocus) {}
+        plainSmartCursors_(plainSmartCursors), drawnBoxes_(drawnBoxes), drawnBoxFocus_(drawnBoxFocus),
+        log_(log) {}
 
   void onSmartExit();
   // SmartLeftButton, SmartRightButton, SmartMiddleButton: `pressed` 1 starts the hold.
@@ -66,6 +68,7 @@ class SmartBrowsing {
   int32_t& plainSmartCursors_;
   desktop::AccessibleAddressReader& drawnBoxes_;
   const ui::WindowId& drawnBoxFocus_;
+  desktop::DecisionLog& log_;
 };
 
 }  // namespace pointseek

@@ -73,7 +73,9 @@ void SearchNavState::LoadButtonData() {
 }
 
 void SearchNavState::launch(const std::string& address) {
-  ports_.shell.open(launchOwner_, search::escapeForShell(address));
+  const std::string escaped = search::escapeForShell(address);
+  if (log_ && log_->keeping()) log_->note("launch \"" + escaped + "\"");
+  ports_.shell.open(launchOwner_, escaped);
 }
 
 void SearchNavState::afterLaunch() {

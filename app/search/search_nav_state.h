@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/decision_log.h"
 #include "app/ui/code_page.h"
 #include "app/ui/files.h"
 #include "app/ui/ports.h"
@@ -64,6 +65,8 @@ class SearchNavState {
   // The window that owns the launches: the bar's own window once it has one (0 before).
   void setLaunchOwner(WindowId owner) { launchOwner_ = owner; }
   WindowId launchOwner() const { return launchOwner_; }
+  // Where each launch is noted (`launch "ADDRESS"`); none before the frame gives one.
+  void noteLaunchesIn(desktop::DecisionLog* log) { log_ = log; }
 
   // Entry 0 is the provider's start page, entries 1 and up the search buttons; both lists
   // always have the same length.
@@ -90,6 +93,7 @@ class SearchNavState {
 
   SearchPorts ports_;
   WindowId launchOwner_ = 0;
+  desktop::DecisionLog* log_ = nullptr;
 };
 
 }  // namespace pointseek

@@ -22,6 +22,7 @@ struct MainFrameMap {
       onMessage<CMainFrame>(wm::Timer, &CMainFrame::OnTimer),
       onCommand<CMainFrame>(framecmd::HomePage, &CMainFrame::OnHomePage),
       onCommand<CMainFrame>(framecmd::Readme, &CMainFrame::OnReadme),
+      onCommand<CMainFrame>(framecmd::DiagnosticLog, &CMainFrame::OnDiagnosticLog),
       onMessage<CMainFrame>(wm::Paint, &CMainFrame::OnPaint),
       onCommandRange<CMainFrame>(32786, 32790, &CMainFrame::OnProvider),
       onCommand<CMainFrame>(32792, &CMainFrame::OnProvider),
@@ -41,11 +42,12 @@ CMainFrame::CMainFrame(ui::Platform& platform, ProcessState& state, ui::Applicat
     : FrameWindow(platform.windows, app), platform_(platform), state_(state), cursorPrompt_(platform.cursors, state),
       programs_(platform.processes),
       browsers_(platform.desktop, programs_, state.settings, state.g_hRightPressWindow),
+      log_(platform.files, platform.process, state.settings.Option_DiagnosticLog),
       hookThreads_(platform.desktop, platform.processes, programs_,
                    [this](ui::Processes::ThreadId t) {
                      return hook(protocol::cmd::HookThread, static_cast<int>(t)) == protocol::Done;
                    }),
-      standAside_(programs_, platform.desktop, platform.shell, state.settings.Option_ExcludedPrograms, decisionLog_,
+      standAside_(programs_, platform.desktop, platform.shell, state.settings.Option_ExcludedPrograms, log_,
                   [this](int32_t aside) { pushOption(opt::StandAside, aside); }),
       drawnBoxes_(platform.accessibility),
       drawnBoxFocusWatcher_(platform.accessibility, drawnBoxes_),
@@ -98,6 +100,7 @@ int CMainFrame::onCreate() {
   state_.pSearchNavBar = new CSearchNavBar(platform_);
   state_.pSearchNavBar->create(handle());
   state_.pSearchNavBar->keepClipboardAsIn(state_.settings.Option_KeepClipboard);
+  state_.pSearchNavBar->noteLaunchesIn(&log_);
   buildGestures();
   watchDrawnAddressBoxes();
   watchForeground();
@@ -190,19 +193,19 @@ void CMainFrame::buildGestures() {
   ClipboardCapture& capture = *capture_;
   gestures_.reset(new Gestures{
       SelectionSearch(p.clipboard, p.codePage, capture, p.input, p.desktop, handle(), bar, timers, hooks, browsers_,
-                      m_screen, st.g_bClipCleared),
-      AddressBox(p.clipboard, p.codePage, capture, p.input, handle(), bar, timers, hooks, browsers_, m_screen),
-      RightClickPrompt(bar, hooks, browsers_, m_screen, st.g_hRightPressWindow),
+                      m_screen, st.g_bClipCleared, log_),
+      AddressBox(p.clipboard, p.codePage, capture, p.input, handle(), bar, timers, hooks, browsers_, m_screen, log_),
+      RightClickPrompt(bar, hooks, browsers_, m_screen, st.g_hRightPressWindow, log_),
       CornerNavigation(p.desktop, p.input, bar, tip, pane, timers, hooks, st.settings, m_screen, st.g_nCornerSide,
-                       st.bSettingsDialogOpen),
+                       st.bSettingsDialogOpen, log_),
       SmartBrowsing(p.desktop, p.input, bar, timers, hooks, browsers_, cursorPrompt_, st.g_hPageBrowser,
-                    st.g_nBrowserKind, st.g_bPlainSmartCursors, drawnBoxes_, drawnBoxFocus_),
+                    st.g_nBrowserKind, st.g_bPlainSmartCursors, drawnBoxes_, drawnBoxFocus_, log_),
   });
   bar.observeCapturedButtons(&gestures_->selection);
 }
 
 std::intptr_t CMainFrame::OnHookCheck(std::intptr_t, std::intptr_t) {
-  if (!paused_) watchdog_.check(handle());
+  checkHooks();
   return 0;
 }
 
@@ -274,12 +277,15 @@ std::intptr_t CMainFrame::OnHomePage(std::intptr_t, std::intptr_t) {
 std::intptr_t CMainFrame::OnReadme(std::intptr_t, std::intptr_t) {
   // Found in neither place, the relative name still goes to the shell, which says so itself.
   constexpr const char* Readme = "readme.txt";
-  const std::string file = ui::findDataFile(platform_.files, platform_.process, Readme).value_or(Readme);
+  openInEditor(ui::findDataFile(platform_.files, platform_.process, Readme).value_or(Readme));
+  return 0;
+}
+
+void CMainFrame::openInEditor(const std::string& file) {
   // A system with no program for text files (a fresh one, a stripped one) still has its
   // Notepad; when that fails too, the shell has said what it found.
   if (ui::shellNoAssociation(platform_.shell.open(handle(), file)))
     platform_.shell.open(handle(), "notepad.exe", "\"" + file + "\"");
-  return 0;
 }
 
 std::intptr_t CMainFrame::OnTrayNotify(std::intptr_t, std::intptr_t mouseMessage) {

@@ -11,6 +11,7 @@
 #include "app/desktop/address_focus.h"
 #include "app/desktop/browser_identification.h"
 #include "app/desktop/clipboard_capture.h"
+#include "app/desktop/diagnostic_log.h"
 #include "app/desktop/program_cache.h"
 #include "app/desktop/cursor_prompt.h"
 #include "app/desktop/message_hook_threads.h"
@@ -64,6 +65,7 @@ inline constexpr int SmartBrowserSettings = 32793;
 inline constexpr int SearchBarSettings = 32794;
 inline constexpr int Pause = 32800;             // and resume
 inline constexpr int ExcludedPrograms = 32801;  // the exclusions dialog
+inline constexpr int DiagnosticLog = 32802;
 }  // namespace framecmd
 
 struct Gestures;
@@ -118,6 +120,13 @@ class CMainFrame : public ui::FrameWindow,
   std::intptr_t OnPaint(std::intptr_t, std::intptr_t);
   std::intptr_t OnHomePage(std::intptr_t, std::intptr_t);
   std::intptr_t OnReadme(std::intptr_t, std::intptr_t);
+  // The log file in the user's editor, created empty first when there is none yet
+  // (app/shell/main_frame_diagnostic_log.cpp).
+  std::intptr_t OnDiagnosticLog(std::intptr_t, std::intptr_t);
+  // The shell's "open" of a file, and Notepad when no program is associated with its type.
+  void openInEditor(const std::string& file);
+  // The watchdog's look, noted when it brought the hooks back.
+  void checkHooks();
   std::intptr_t OnTrayNotify(std::intptr_t iconId, std::intptr_t mouseMessage);
   std::intptr_t OnProvider(std::intptr_t command, std::intptr_t);
   std::intptr_t OnHookCheck(std::intptr_t, std::intptr_t);
@@ -178,10 +187,10 @@ class CMainFrame : public ui::FrameWindow,
   // Program files, looked up once per process as the events ask, never inside a hook.
   desktop::ProgramCache programs_;
   SupportedBrowsers browsers_;
+  // Before the rooms that note their decisions in it.
+  desktop::DiagnosticLog log_;
   // The browsers' threads that have the message hook.
   desktop::MessageHookThreads hookThreads_;
-  // Until the diagnostic log is there, the decisions go unsaid.
-  desktop::NoDecisionLog decisionLog_;
   desktop::StandAside standAside_;
   bool paused_ = false;  // not saved: a new start runs
   desktop::AccessibleAddressReader drawnBoxes_;

@@ -39,7 +39,7 @@ std::intptr_t CMainFrame::OnPause(std::intptr_t, std::intptr_t) {
     hook(protocol::cmd::Unhook);
     OnHookEvent(ev::RestoreCursor, 0);
     state_.pSearchButtonTip->hide();
-    if (decisionLog_.keeping()) decisionLog_.note("pause");
+    log_.note("pause");
   } else {
     // The hooks' part of a start: installed, then told everything again.
     hook(protocol::cmd::Hook);
@@ -48,7 +48,7 @@ std::intptr_t CMainFrame::OnPause(std::intptr_t, std::intptr_t) {
     pushOption(opt::StandAside, standAside_.aside() ? 1 : 0);
     // The tip comes back sized and placed as a provider's start places it.
     ApplyTip();
-    if (decisionLog_.keeping()) decisionLog_.note("resume");
+    log_.note("resume");
   }
   ShowTrayTip();
   return 0;

@@ -18,8 +18,8 @@ std::intptr_t CMainFrame::OnTimer(std::intptr_t wParam, std::intptr_t) {
       return 0;
     case FreezeTimer: EndStartupFreeze(); return 0;
     case frametimer::HookWatchdog:
-      // Paused, the hooks stay out; the full-screen state is looked at on this slow tick only.
-      if (!paused_) watchdog_.check(handle());
+      // The full-screen state is looked at on this slow tick only.
+      checkHooks();
       standAside_.recheckFullScreen();
       return 0;
     default: break;

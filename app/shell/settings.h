@@ -36,6 +36,9 @@ struct Settings {
   int32_t Option_SearchurlBar_Firefox = 0;
   // 1: the user's clipboard is kept through a capture and put back after it.
   int32_t Option_KeepClipboard = 0;
+  // 1: each decision is written to the diagnostic log (app/desktop/diagnostic_log.h).
+  int32_t Option_DiagnosticLog = 0;
+
   // The program files (";"-separated, ASCII case ignored) whose windows PointSeek leaves
   // alone; GBK bytes, stored as a string value.
   std::string Option_ExcludedPrograms;

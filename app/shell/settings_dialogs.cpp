@@ -21,6 +21,7 @@ constexpr SettingsList RButtonLists[] = {
 };
 constexpr SettingsCheck RButtonChecks[] = {
     {res::KeepClipboardBox, &S::Option_KeepClipboard},
+    {res::DiagnosticLogBox, &S::Option_DiagnosticLog},
 };
 constexpr SettingsPush RButtonPushes[] = {
     {opt::RButtonClick, &S::Option_RButtonClick},

@@ -6,6 +6,7 @@
 
 #include "hooklib/protocol.h"
 #include "app/desktop/clipboard_keeper.h"
+#include "app/desktop/diagnostic_log.h"
 
 namespace pointseek {
 
@@ -33,9 +34,9 @@ constexpr Value SavedValues[] = {
     POINTSEEK_VALUE(Option_SearchurlBar_Chrome),   POINTSEEK_VALUE(Option_SearchurlBar_IE),
     POINTSEEK_VALUE(Option_SearchurlBar_Liebao),   POINTSEEK_VALUE(Option_SearchurlBar_Maxthon),
     POINTSEEK_VALUE(Option_SearchurlBar_Sogou),    POINTSEEK_VALUE(Option_SearchurlBar_Firefox),
-    POINTSEEK_VALUE(Option_KeepClipboard),
+    POINTSEEK_VALUE(Option_KeepClipboard),         POINTSEEK_VALUE(Option_DiagnosticLog),
 };
-static_assert(std::size(SavedValues) == 23);
+static_assert(std::size(SavedValues) == 24);
 
 // A value with its default and, where the hook library uses it, its option id.
 struct Loaded {
@@ -71,6 +72,11 @@ constexpr Loaded BarValues[] = {
 static_assert(std::string_view(KeepClipboardSetting) == "Option_KeepClipboard");
 constexpr Loaded ClipboardValues[] = {
     {POINTSEEK_VALUE(Option_KeepClipboard), KeepClipboardDefault, 0},
+};
+
+static_assert(std::string_view(desktop::DiagnosticLogSetting) == "Option_DiagnosticLog");
+constexpr Loaded LogValues[] = {
+    {POINTSEEK_VALUE(Option_DiagnosticLog), 0, 0},
 };
 
 #undef POINTSEEK_VALUE
@@ -131,6 +137,7 @@ void LoadSettingsSecondPart(Settings& s, CRegHelper& reg, ui::RegistryKey key,
                             const PushOption& push) {
   loadEach(s, reg, key, push, BarValues);
   loadEach(s, reg, key, push, ClipboardValues);
+  loadEach(s, reg, key, push, LogValues);
   s.Option_ExcludedPrograms = ExcludedProgramsDefault;
   reg.QueryValue(key, ExcludedProgramsValue, ExcludedProgramsMaxBytes, s.Option_ExcludedPrograms);
 }

@@ -96,10 +96,20 @@ class InstanceFlag {
 };
 
 // Facts about the program's own process.
+// The local time of day, as the system's clock and time zone give it.
+struct LocalTime {
+  int year = 0, month = 0, day = 0;
+  int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
 class ProcessInfo {
  public:
   virtual ~ProcessInfo() = default;
   virtual std::string modulePath() = 0;  // full path of the program file, ANSI bytes
+  // The user's folder for local application data (%LOCALAPPDATA%), ANSI bytes, without a
+  // last separator; empty when the system names none.
+  virtual std::string localAppDataFolder() = 0;
+  virtual LocalTime localTime() = 0;
 };
 
 // Other programs' windows, read and driven from outside.

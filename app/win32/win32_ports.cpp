@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
+
+#include <shlobj.h>
 
 #include "app/ui/gbk_characters.h"
 #include "app/ui/ports.h"
@@ -153,6 +156,31 @@ std::string Win32ProcessInfo::modulePath() {
     }
     path.resize(path.size() * 2);
   }
+}
+
+std::string Win32ProcessInfo::localAppDataFolder() {
+  // The environment names it on every system since Vista (and under Wine) without loading
+  // the shell's library; older systems are asked through that library.
+  std::wstring folder(MAX_PATH, L'\0');
+  DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", folder.data(), static_cast<DWORD>(folder.size()));
+  if (length >= folder.size()) {
+    folder.resize(length);
+    length = GetEnvironmentVariableW(L"LOCALAPPDATA", folder.data(), static_cast<DWORD>(folder.size()));
+  }
+  if (length == 0 || length >= folder.size()) {
+    folder.assign(MAX_PATH, L'\0');
+    if (SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder.data()) != S_OK) return {};
+    length = static_cast<DWORD>(wcslen(folder.c_str()));
+  }
+  folder.resize(length);
+  while (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
+  return wideToGbk(folder);
+}
+
+ui::LocalTime Win32ProcessInfo::localTime() {
+  SYSTEMTIME t{};
+  GetLocalTime(&t);
+  return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds};
 }
 
 ui::WindowId Win32Desktop::findWindow(const char* className, const char* title) {

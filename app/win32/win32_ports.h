@@ -64,6 +64,8 @@ class Win32InstanceFlag final : public ui::InstanceFlag {
 class Win32ProcessInfo final : public ui::ProcessInfo {
  public:
   std::string modulePath() override;
+  std::string localAppDataFolder() override;
+  ui::LocalTime localTime() override;
 };
 
 class Win32Desktop final : public ui::Desktop {

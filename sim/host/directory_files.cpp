@@ -31,13 +31,19 @@ std::optional<std::filesystem::path> DirectoryFiles::resolve(const std::string& 
   return programDirectory_ / rest;
 }
 
+UserFiles* DirectoryFiles::userFilesFor(const std::string& name) const {
+  return user_ && isFullWindowsPath(name) && UserFiles::holds(name) ? user_ : nullptr;
+}
+
 bool DirectoryFiles::exists(const std::string& name) {
+  if (UserFiles* user = userFilesFor(name)) return user->fileExists(name);
   const auto path = resolve(name);
   std::error_code ec;
   return path && std::filesystem::is_regular_file(*path, ec);
 }
 
 std::string DirectoryFiles::readWhole(const std::string& name, std::size_t limit) {
+  if (UserFiles* user = userFilesFor(name)) return user->read(name).value_or(std::string()).substr(0, limit);
   const auto path = resolve(name);
   if (!path) return {};
   std::ifstream in(*path, std::ios::binary);
@@ -50,6 +56,35 @@ std::string DirectoryFiles::readWhole(const std::string& name, std::size_t limit
     data.append(chunk, static_cast<std::size_t>(in.gcount()));
   }
   return data;
+}
+
+std::optional<std::uint64_t> DirectoryFiles::size(const std::string& name) {
+  if (UserFiles* user = userFilesFor(name)) {
+    const auto bytes = user->read(name);
+    if (!bytes) return std::nullopt;
+    return bytes->size();
+  }
+  const auto path = resolve(name);
+  std::error_code ec;
+  if (!path || !std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
+  const auto bytes = std::filesystem::file_size(*path, ec);
+  if (ec) return std::nullopt;
+  return bytes;
+}
+
+bool DirectoryFiles::append(const std::string& name, std::string_view bytes) {
+  UserFiles* user = userFilesFor(name);
+  return user && user->append(name, bytes);
+}
+
+bool DirectoryFiles::rewrite(const std::string& name, std::string_view bytes) {
+  UserFiles* user = userFilesFor(name);
+  return user && user->rewrite(name, bytes);
+}
+
+bool DirectoryFiles::createFolder(const std::string& name) {
+  UserFiles* user = userFilesFor(name);
+  return user && user->createFolder(name);
 }
 
 }  // namespace pointseek::sim

@@ -17,7 +17,7 @@ SimProgram::SimProgram(Simulation& sim, int id, Simulation::Entry entry)
       processInfo_(sim.modulePath()),
       others_(sim.desktop(), sim.displayDpi()),
       input_(sim.desktop()),
-      files_(sim.currentDirectory()),
+      files_(sim.currentDirectory(), &sim.userFiles()),
       processes_(sim.desktop()),
       // Focus events reach the program on its own thread before its next message.
       accessibility_(sim.desktop(), [this](std::function<void()> task) { windows_->addTask(std::move(task)); }) {

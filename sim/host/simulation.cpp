@@ -33,6 +33,7 @@ Simulation::Simulation()
     if (!ui::shellOpened(l.result)) line += " failed " + std::to_string(l.result);
     desk_.record(std::move(line));
   });
+  userFiles_.setLogListener([this](const std::string& line) { desk_.record("log " + quoteGbk(line)); });
 }
 
 Simulation::~Simulation() {

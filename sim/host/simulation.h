@@ -20,6 +20,7 @@
 #include "sim/host/sim_clipboard.h"
 #include "sim/host/sim_cursors.h"
 #include "sim/host/sim_registry.h"
+#include "sim/host/user_files.h"
 
 namespace pointseek::sim {
 
@@ -74,6 +75,7 @@ class Simulation {
   SimClipboard& clipboard() { return clipboard_; }
   SimCursors& cursors() { return cursors_; }
   RecordingShell& shell() { return shell_; }
+  UserFiles& userFiles() { return userFiles_; }
   FakeBrowsers& fakeBrowsers() { return fakeBrowsers_; }  // the browsers around the program
   const std::vector<TrayIcon>& trayIcons() const { return tray_; }
   Resources& resources() { return resources_; }
@@ -152,6 +154,7 @@ class Simulation {
   SimClipboard clipboard_;
   SimCursors cursors_;
   RecordingShell shell_;
+  UserFiles userFiles_;
   FakeBrowsers fakeBrowsers_{desk_, clipboard_};
   std::vector<TrayIcon> tray_;
   Resources resources_;

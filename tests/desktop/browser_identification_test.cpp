@@ -64,11 +64,21 @@ TEST(SupportedBrowserClass, EachClassFollowsItsOwnSwitchAndTheSharedClassesThePr
     EXPECT_EQ(SupportedBrowserClass(c.cls, off, program), 0) << c.cls;
     off.*c.browserSwitch = 2;  // only 1 switches a browser on
     EXPECT_EQ(SupportedBrowserClass(c.cls, off, program), 0) << c.cls;
+    // The diagnostic log's reason names the same decision.
+    const std::string verdict = BrowserVerdict(c.cls, all, c.program);
+    EXPECT_EQ(verdict.rfind("enabled browser, Option_SearchurlBar_", 0) == 0, c.supported == 1) << verdict;
+    if (c.supported == 1)
+      EXPECT_THAT(BrowserVerdict(c.cls, off, c.program), ::testing::MatchesRegex("browser switch Option_SearchurlBar_.* off"));
+    else
+      EXPECT_THAT(verdict, ::testing::EndsWith(" class, program not a known browser")) << c.cls << " " << c.program;
     // The engine of the window, whatever the switches.
     const auto engine = BrowserEngineOfWindow(c.cls, c.program);
     if (!shared) EXPECT_EQ(engine, std::nullopt) << c.cls;
     else EXPECT_EQ(engine.has_value(), c.supported == 1) << c.cls << " " << c.program;
   }
+  EXPECT_EQ(BrowserVerdict("Notepad", allSwitchesOn(), "notepad.exe"), "not a browser");
+  EXPECT_EQ(BrowserVerdict("Chrome_WidgetWin_1", allSwitchesOn(), "Code.exe"), "Chromium class, program not a known browser");
+  EXPECT_EQ(BrowserVerdict("IEFrame", Settings{}, "iexplore.exe"), "browser switch Option_SearchurlBar_IE off");
   Settings liebaoOnly;
   liebaoOnly.Option_SearchurlBar_Liebao = 1;  // not consulted: Liebao's is Chrome's class and switch
   EXPECT_EQ(SupportedBrowserClass("Chrome_WidgetWin_1", liebaoOnly, [] { return std::string("liebao.exe"); }), 0);

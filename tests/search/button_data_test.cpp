@@ -295,6 +295,10 @@ class OverlongFiles final : public ui::Files {
   explicit OverlongFiles(std::string data) : data_(std::move(data)) {}
   bool exists(const std::string&) override { return true; }
   std::string readWhole(const std::string&, std::size_t) override { return data_; }
+  std::optional<std::uint64_t> size(const std::string&) override { return data_.size(); }
+  bool append(const std::string&, std::string_view) override { return false; }
+  bool rewrite(const std::string&, std::string_view) override { return false; }
+  bool createFolder(const std::string&) override { return false; }
 
  private:
   std::string data_;

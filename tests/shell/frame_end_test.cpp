@@ -28,7 +28,7 @@ TEST_P(FrameEnd, InsideAModalLoopTheProgramStillEndsCleanly) {
   play(std::string("start\nwait 500\n") + GetParam().steps);
   // The settings are written once, as a plain exit writes them.
   const std::vector<std::string> saved = lines("registry set ");
-  EXPECT_EQ(saved.size(), 25u);
+  EXPECT_EQ(saved.size(), 26u);
   EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()).size(), saved.size());
   EXPECT_THAT(lines("hook 0 "), ElementsAre("hook 0 0 0"));
   EXPECT_EQ(trace().back(), "exit");

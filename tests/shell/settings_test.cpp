@@ -16,7 +16,7 @@ using SavedSettings = TrayProgram;
 const std::string SettingsKeyShown = "\"HKCU\\\\Software\\\\Larkspur\\\\PointSeekVer3.20\"";
 const std::string RunKeyShown = "\"HKLM\\\\SOFTWARE\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Run\"";
 
-// The 23 number values written at exit, in order, with their defaults; the excluded
+// The 24 number values written at exit, in order, with their defaults; the excluded
 // programs follow them.
 const std::pair<const char*, int> SavedDefaults[] = {
     {"Option_StartButton_TopBottom", 0},     {"Option_StartWinDelayTime", 100},
@@ -30,7 +30,7 @@ const std::pair<const char*, int> SavedDefaults[] = {
     {"Option_SearchurlBar_Chrome", 1},       {"Option_SearchurlBar_IE", 1},
     {"Option_SearchurlBar_Liebao", 1},       {"Option_SearchurlBar_Maxthon", 1},
     {"Option_SearchurlBar_Sogou", 1},        {"Option_SearchurlBar_Firefox", 1},
-    {"Option_KeepClipboard", 1},
+    {"Option_KeepClipboard", 1},             {"Option_DiagnosticLog", 0},
 };
 
 std::vector<std::string> savedLines(std::initializer_list<std::pair<const char*, int>> changed = {}) {

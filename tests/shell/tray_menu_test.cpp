@@ -57,7 +57,8 @@ TEST_F(TrayMenu, BeginsWithTheFourSettingsItemsEachNamedAfterItsDialog) {
   }
   EXPECT_EQ(menu->items[4].command, 32801) << "the programs left alone below them";
   EXPECT_EQ(std::string(menu->items[4].label), std::string(sim.resources().dialog(164)->title) + "…");
-  EXPECT_EQ(menu->items[5].command, 0) << "a separator after them";
+  EXPECT_EQ(menu->items[5].command, 32802) << "then the diagnostic log";
+  EXPECT_EQ(menu->items[6].command, 0) << "a separator after them";
 }
 
 TEST_F(TrayMenu, EndsWithPauseBetweenSeparatorsAndExit) {
