@@ -82,6 +82,8 @@ void unhookThreads(const HookContext& ctx);
 void watchPointer(const HookContext& ctx, uint32_t message, Point pt);
 
 // Smart-browsing handling of one mouse event (wheel entry excluded).
+// Ends smart browsing and tells the tray program (its cursors go back).
+void endSmartBrowsing(const HookContext& ctx);
 Verdict smartMouse(const HookContext& ctx, uint32_t message, Point pt, int32_t wheelDelta);
 // A wheel turn outside smart browsing.
 void smartWheelEntry(const HookContext& ctx, Point pt, int32_t wheelDelta);

@@ -15,12 +15,6 @@ using namespace sys;
 
 constexpr int32_t WheelUp = 120;  // the only delta that counts as upward
 
-void endSmartBrowsing(const HookContext& ctx) {
-  post(ctx, ev::SmartExit);
-  ctx.shared.smartBrowsing.set(SmartMode::Off);
-  ctx.shared.captureState.set(CaptureState::Off);
-}
-
 void setDirection(const HookContext& ctx, bool up) {
   ctx.shared.smartDirectionUp.set(up ? PageDirection::Up : PageDirection::Down);
   post(ctx, up ? ev::SmartDirectionUp : ev::SmartDirectionDown);
@@ -192,6 +186,12 @@ void middleRelease(const HookContext& ctx) {
 }
 
 }  // namespace
+
+void endSmartBrowsing(const HookContext& ctx) {
+  post(ctx, ev::SmartExit);
+  ctx.shared.smartBrowsing.set(SmartMode::Off);
+  ctx.shared.captureState.set(CaptureState::Off);
+}
 
 void smartWheelEntry(const HookContext& ctx, Point p, int32_t delta) {
   HookShared& s = ctx.shared;

@@ -65,6 +65,20 @@ TEST_F(StandAside, TheMessageHookReportsNoSelectionOrClick) {
   EXPECT_EQ(d.shared().textMode.get(), 0);
 }
 
+TEST_F(StandAside, SmartBrowsingEndsWhenTheHooksStepAside) {
+  d.command(protocol::cmd::SmartAtCursor, protocol::sub::EnterSmartBrowseAtCursor);
+  ASSERT_GT(d.shared().smartBrowsing.get(), 0);
+  d.clearTrace();
+  d.option(opt::StandAside, 1);
+  // No move would end it while every input passes; its cursor must not stay over the program.
+  EXPECT_THAT(events(), ElementsAre("event 0 0"));
+  EXPECT_EQ(d.shared().smartBrowsing.get(), 0);
+  d.clearTrace();
+  d.option(opt::StandAside, 0);
+  d.option(opt::StandAside, 1);  // nothing to end: nothing told
+  EXPECT_THAT(events(), IsEmpty());
+}
+
 TEST_F(StandAside, ASelectionBegunBeforeEndsThroughTheRecogniser) {
   d.move(300, 400);
   d.press(MouseButton::Right);
