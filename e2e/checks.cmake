@@ -46,3 +46,7 @@ pointseek_wine_check(codepage)
 # the fixture browser and over Wine's Notepad, byte for byte. Real input with timing in it:
 # it runs alone, as the gestures' check does.
 pointseek_wine_check(clipboard_gesture RUN_SERIAL TRUE)
+# Pause and resume from the real tray menu, a right drag in a terminal left alone (the fixture
+# as putty.exe), the diagnostic log's lines of them, and the exclusions dialog. Real input
+# with timing in it: it runs alone, as the gestures' check does.
+pointseek_wine_check(pause RUN_SERIAL TRUE)

@@ -41,6 +41,8 @@ session_open 1000 PointSeek.exe PointSeekHook.dll windowprobe.exe browserfixture
   urlrecorder.exe taskbarfixture.exe -- "$@"
 # shellcheck source=e2e/tray_session.sh
 . "$HERE/tray_session.sh"
+# shellcheck source=e2e/fixture_browser.sh
+. "$HERE/fixture_browser.sh"
 
 BROWSER_LOG="$OUT/browser.log"
 PICTURES="bar_mode1.png bar_mode2.png bar_mode3.png bar_mode4.png corner_navigation.png"
@@ -80,50 +82,15 @@ search_url() {
 register_recorder
 
 # --- the fixture browser --------------------------------------------------------------------
-browser_lines() { wc -l <"$BROWSER_LOG"; }
-browser_after() { tail -n +"$(($1 + 1))" "$BROWSER_LOG" | tr -d '\r'; }
-# logged START LINE: LINE (exactly) was logged after line START.
-logged() { browser_after "$1" | grep -qxF -- "$2"; }
-count_after() { browser_after "$1" | grep -cxF -- "$2"; }
-
-# check_logged WHAT START SECONDS LINE: waits for LINE, reports PASS or FAIL.
-check_logged() {
-  local what=$1 start=$2 secs=$3 line=$4
-  if wait_for "$secs" "'$line' from the browser" logged "$start" "$line" >/dev/null; then
-    pass "$what"
-  else
-    fail "$what: the browser did not log '$line' within ${secs}s; after the step it logged:"
-    browser_after "$start" | sed 's/^/    /'
-  fi
-}
-# check_absent WHAT START REGEX: nothing after line START matches REGEX.
-check_absent() {
-  local got
-  got=$(browser_after "$2" | grep -E -- "$3")
-  if [ -z "$got" ]; then
-    pass "$1"
-  else
-    fail "$1; the browser logged:"
-    printf '%s\n' "$got" | sed 's/^/    /'
-  fi
-}
-
 browser_title() { probe texts Chrome_WidgetWin_1 - | tr -d '\r' | head -n 1; }
 title_is() { [ "$(browser_title)" = "$1" ]; }
 
 BX=100 BY=120 BW=800 BH=400
-(cd "$APP" && exec wine chrome.exe --log "$(winpath "$BROWSER_LOG")" \
-  --rect "$BX,$BY,$BW,$BH" >"$OUT/browserfixture.out" 2>&1) &
-BROWSER_PID=$!
-wait_for 30 "ready line from browserfixture" logged_while_alive "$BROWSER_LOG" '^ready$' "$BROWSER_PID" || exit 1
-layout() { tr -d '\r' <"$BROWSER_LOG" | awk -v k="$1" '$1 == k { $1 = ""; print substr($0, 2); exit }'; }
+start_fixture_browser chrome.exe "$BROWSER_LOG" "$BX,$BY,$BW,$BH"
 read -r PAGE_L PAGE_T PAGE_R PAGE_B <<<"$(layout page)"
 read -r BOX_L BOX_T BOX_R BOX_B <<<"$(layout omnibox)"
 read -r TEXT_L TEXT_T TEXT_R TEXT_B <<<"$(layout text)"
-# word N: "LEFT RIGHT TEXT" of the page's word N.
-word() { tr -d '\r' <"$BROWSER_LOG" | awk -v n="$1" '$1 == "word" && $2 == n { print $3, $4, $5; exit }'; }
-read -r _ _ LINE_TEXT < <(tr -d '\r' <"$BROWSER_LOG" | awk '$1 == "word" { t = t (t == "" ? "" : " ") $5 }
-  END { print 0, 0, t }')
+LINE_TEXT=$(line_text)
 read -r _ _ HELLO <<<"$(word 0)"
 read -r WORLD_L WORLD_R WORLD <<<"$(word 1)"
 read -r SEEK_L SEEK_R SEEK <<<"$(word 2)"
@@ -136,22 +103,6 @@ if [ "$LINE_TEXT" != "hello world pointseek 搜索" ] || [ -z "$SEEK" ]; then
   exit 1
 fi
 
-move() { xdotool mousemove "$1" "$2"; }
-# drag BUTTON X1 X2 Y: press at X1, move right in steps to X2, release.
-drag() {
-  local button=$1 x=$2 to=$3 y=$4
-  move "$x" "$y"
-  sleep 0.2
-  xdotool mousedown "$button"
-  sleep 0.1
-  while [ "$x" -lt "$to" ]; do
-    x=$((x + 20 < to ? x + 20 : to))
-    move "$x" "$y"
-    sleep 0.04
-  done
-  sleep 0.2
-  xdotool mouseup "$button"
-}
 # Clicks on the page's empty part, each at its own point, so that two of them never make
 # a double click; for whatever follows, the page has the focus again.
 BLANK=0
@@ -225,10 +176,7 @@ expect_open "the recorder, started by the shell for an http address" "$u" "$PROB
 # =========================================================================================
 echo "--- PointSeek with the browser in front ---"
 # The diagnostic log on: its lines of the right drag are checked below.
-wine reg add "$SETTINGS_KEY" /v Option_DiagnosticLog /t REG_DWORD /d 1 /f >/dev/null 2>&1 ||
-  { echo "FAIL: could not switch the diagnostic log on"; exit 1; }
-DIAGNOSTIC_LOG=$(wine winepath -u "$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')\PointSeek\diagnostic.log" 2>/dev/null | tr -d '\r')
-rm -f "$DIAGNOSTIC_LOG"
+enable_diagnostic_log
 start_taskbar
 start_pointseek
 
@@ -264,10 +212,6 @@ check_logged "right drag: the page gets a left press at the right press's point"
 check_logged "right drag: the page selects the whole line" "$n" 5 "select $LINE_TEXT"
 expect_open "right drag" "$u" "$(search_url "$LINE_TEXT")" "$n"
 check_absent "right drag: the page never gets the right button" "$n" '^rbutton'
-# The diagnostic log's lines in UTF-8, each without its time stamp.
-log_lines() { [ -f "$DIAGNOSTIC_LOG" ] && tr -d '\r' <"$DIAGNOSTIC_LOG" | iconv -f GBK -t UTF-8 |
-  sed -E 's/^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3} //'; }
-log_has() { log_lines | grep -qxF -- "$1"; }
 # Which window is in front at the right press is Wine's to say (the tray program's own, after
 # its start-up); the page's selection that follows is told with the browser in front.
 if log_lines | grep -q '^right press, foreground "'; then
@@ -275,22 +219,9 @@ if log_lines | grep -q '^right press, foreground "'; then
 else
   fail "right drag: the diagnostic log holds no right press"
 fi
-for line in 'gesture left selection, foreground "Chrome_WidgetWin_1" "chrome.exe": enabled browser, Option_SearchurlBar_Chrome on' \
-  'gesture right drag' \
-  "capture for the search: copied \"$LINE_TEXT\" ($(printf '%s' "$LINE_TEXT" | iconv -f UTF-8 -t GBK | wc -c) bytes)" \
-  "launch \"$(search_url "$LINE_TEXT")\""; do
-  if wait_for 3 "the log line '$line'" log_has "$line" >/dev/null; then
-    pass "right drag: the diagnostic log holds '$line'"
-  else
-    fail "right drag: the diagnostic log ($DIAGNOSTIC_LOG) lacks '$line'; it holds:"
-    { [ -f "$DIAGNOSTIC_LOG" ] && iconv -f GBK -t UTF-8 <"$DIAGNOSTIC_LOG"; } | sed 's/^/    /'
-  fi
-done
-if [ -f "$DIAGNOSTIC_LOG" ] && ! grep -qv $'\r$' "$DIAGNOSTIC_LOG"; then
-  pass "right drag: every line of the diagnostic log ends in CR LF"
-else
-  fail "right drag: the diagnostic log has lines without CR LF (or is missing)"
-fi
+mapfile -t want_log < <(right_drag_log "$LINE_TEXT" "$(search_url "$LINE_TEXT")")
+expect_log "right drag" 0 "${want_log[@]}"
+expect_log_crlf "right drag"
 settle
 
 # --- right double click on a word -----------------------------------------------------------

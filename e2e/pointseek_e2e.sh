@@ -103,11 +103,6 @@ Option_ExcludedPrograms REG_SZ WindowsTerminal.exe;OpenConsole.exe;conhost.exe;c
 
 tray_icon_shown() { probe classes - 'Wine System Tray' | tr -d '\r' | grep -qx '__winex11_tray_icon'; }
 tray_icon_gone() { ! tray_icon_shown; }
-menu_open() { probe exists '#32768' - >/dev/null; }
-menu_closed() { ! menu_open; }
-box_texts() { probe texts '#32770' "$1" | tr -d '\r'; }
-box_shown() { probe exists '#32770' "$1" >/dev/null; }
-box_gone() { ! box_shown "$1"; }
 
 # ---------------------------------------------------------------------------------------
 echo "--- first start: no settings yet ---"

@@ -29,48 +29,6 @@ cp "$BUILD/PointSeek.exe" "$BUILD/PointSeekHook.dll" "$BUILD/windowprobe.exe" "$
 
 SCREEN_H=768
 
-menu_open() { probe exists '#32768' - >/dev/null; }
-menu_closed() { ! menu_open; }
-box_shown() { probe exists '#32770' "$1" >/dev/null; }
-box_gone() { ! box_shown "$1"; }
-box_texts() { probe texts '#32770' "$1" | tr -d '\r'; }
-# "LEFT TOP WIDTH HEIGHT VISIBLE TOPMOST" of a top-level window.
-place_of() { probe place "$1" "$2" | tr -d '\r'; }
-# The tip: the frame's popup without the bar's search box (control 1001).
-tip_place() {
-  probe owned "$FRAME" - | tr -d '\r' |
-    awk '$1 == "#32770" && ("," $8 ",") !~ /,1001,/ { print $2, $3, $4, $5, $6, $7 }'
-}
-tip_is() { [ "$(tip_place)" = "$1" ]; }
-
-# The tray menu's items, top to bottom, 18 pixels each, and its separators, 9 pixels each
-# (Wine's default menu font); the first item's middle is 11 pixels below the menu's top.
-TRAY_ITEMS=(32780 32791 32794 32793 32801 32802 - 32786 32787 32788 32789 32790 32792 - 32781 32782 57664 - 32800 - 57665)
-item_offset() {
-  local y=11 entry
-  for entry in "${TRAY_ITEMS[@]}"; do
-    [ "$entry" = "$1" ] && { echo "$y"; return 0; }
-    if [ "$entry" = - ]; then y=$((y + 9)); else y=$((y + 18)); fi
-  done
-  return 1
-}
-
-# choose_from_tray COMMAND: opens the tray menu with a right click on the icon and clicks
-# the item of COMMAND.
-choose_from_tray() {
-  if ! wait_for 20 "tray menu" right_click_tray menu_open >/dev/null; then
-    fail "a right click on the tray icon opens no menu"
-    return 1
-  fi
-  local left top offset
-  read -r left top _ <<<"$(place_of '#32768' -)"
-  offset=$(item_offset "$1")
-  xdotool mousemove $((left + 40)) $((top + offset))
-  sleep 0.3
-  xdotool click 1
-  wait_for 10 "closed menu" menu_closed >/dev/null
-}
-
 # "ID INDEX TEXT" of each list of a dialog.
 lists_of() { probe lists '#32770' "$1" | tr -d '\r'; }
 # shows TITLE LIST "INDEX TEXT": the list shows item INDEX, whose text is TEXT.

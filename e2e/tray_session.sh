@@ -54,6 +54,53 @@ expect_open() {
   fi
 }
 
+# --- the diagnostic log ---------------------------------------------------------------------
+# enable_diagnostic_log: Option_DiagnosticLog 1 for the program's next start, and
+# DIAGNOSTIC_LOG, the log's path under the prefix's local application data (removed).
+enable_diagnostic_log() {
+  wine reg add "$SETTINGS_KEY" /v Option_DiagnosticLog /t REG_DWORD /d 1 /f >/dev/null 2>&1 ||
+    { echo "FAIL: could not switch the diagnostic log on"; exit 1; }
+  DIAGNOSTIC_LOG=$(wine winepath -u "$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')\PointSeek\diagnostic.log" 2>/dev/null | tr -d '\r')
+  rm -f "$DIAGNOSTIC_LOG"
+}
+# The diagnostic log's lines in UTF-8, each without its time stamp.
+log_lines() { [ -f "$DIAGNOSTIC_LOG" ] && tr -d '\r' <"$DIAGNOSTIC_LOG" | iconv -f GBK -t UTF-8 |
+  sed -E 's/^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{3} //'; }
+log_has() { log_lines | grep -qxF -- "$1"; }
+log_count() { log_lines | wc -l; }
+# log_has_after START LINE: LINE (exactly) is in the log after its line START.
+log_has_after() { log_lines | tail -n +"$(($1 + 1))" | grep -qxF -- "$2"; }
+# log_dump: the whole log, indented, for a failure's message.
+log_dump() { { [ -f "$DIAGNOSTIC_LOG" ] && iconv -f GBK -t UTF-8 <"$DIAGNOSTIC_LOG"; } | sed 's/^/    /'; }
+# expect_log WHAT START LINE...: each LINE comes in the log after its line START (within 3 s).
+expect_log() {
+  local what=$1 start=$2 line
+  shift 2
+  for line in "$@"; do
+    if wait_for 3 "the log line '$line'" log_has_after "$start" "$line" >/dev/null; then
+      pass "$what: the diagnostic log holds '$line'"
+    else
+      fail "$what: the diagnostic log ($DIAGNOSTIC_LOG) lacks '$line' after its line $start; it holds:"
+      log_dump
+    fi
+  done
+}
+expect_log_crlf() {
+  if [ -f "$DIAGNOSTIC_LOG" ] && ! grep -qv $'\r$' "$DIAGNOSTIC_LOG"; then
+    pass "$1: every line of the diagnostic log ends in CR LF"
+  else
+    fail "$1: the diagnostic log has lines without CR LF (or is missing)"
+  fi
+}
+# right_drag_log TEXT URL: the lines a right-drag search of TEXT in the fixture run as
+# chrome.exe leaves, one a line: the page's selection told with the browser in front.
+right_drag_log() {
+  printf '%s\n' 'gesture left selection, foreground "Chrome_WidgetWin_1" "chrome.exe": enabled browser, Option_SearchurlBar_Chrome on' \
+    'gesture right drag' \
+    "capture for the search: copied \"$1\" ($(printf '%s' "$1" | iconv -f UTF-8 -t GBK | wc -c) bytes)" \
+    "launch \"$2\""
+}
+
 # --- the taskbar, the program and its bar ---------------------------------------------------
 start_taskbar() {
   (cd "$APP" && exec wine taskbarfixture.exe --log "$(winpath "$TASKBAR_LOG")" \

@@ -111,6 +111,11 @@ void CALLBACK onForeground(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, 
   g_watcher->foregroundChanged(reinterpret_cast<ui::WindowId>(window));
 }
 
+void CALLBACK onFocusForForeground(HWINEVENTHOOK, DWORD event, HWND, LONG, LONG, DWORD, DWORD) {
+  if (event != EVENT_OBJECT_FOCUS || g_watcher == nullptr) return;
+  g_watcher->focusMoved();
+}
+
 }  // namespace
 
 Win32Accessibility::Win32Accessibility() {
@@ -169,19 +174,27 @@ bool Win32Accessibility::watchForeground(ForegroundHandler handler) {
   foregroundHook_ = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, onForeground, 0,
                                     0, WINEVENT_OUTOFCONTEXT);
   if (foregroundHook_ == nullptr) return false;
+  // Wine 8 sends the foreground event to no other program; the focus moves with every
+  // activation, so a focus event is a reason to look at the window in front.
+  foregroundFocusHook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, onFocusForForeground, 0,
+                                         0, WINEVENT_OUTOFCONTEXT);
   g_watcher = this;
   return true;
 }
 
 void Win32Accessibility::stopWatchingForeground() {
   if (foregroundHook_ != nullptr) UnhookWinEvent(static_cast<HWINEVENTHOOK>(foregroundHook_));
+  if (foregroundFocusHook_ != nullptr) UnhookWinEvent(static_cast<HWINEVENTHOOK>(foregroundFocusHook_));
   foregroundHook_ = nullptr;
+  foregroundFocusHook_ = nullptr;
   foregroundHandler_ = nullptr;
   if (g_watcher == this && hook_ == nullptr) g_watcher = nullptr;
 }
 
-void Win32Accessibility::foregroundChanged(ui::WindowId w) {
-  if (foregroundHandler_) foregroundHandler_(w);
+void Win32Accessibility::foregroundChanged(ui::WindowId w) { foregroundChanges_.foregroundEvent(w); }
+
+void Win32Accessibility::focusMoved() {
+  foregroundChanges_.focusEvent(reinterpret_cast<ui::WindowId>(GetForegroundWindow()));
 }
 
 void Win32Accessibility::focused(const ui::FocusEvent& e) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/ui/accessibility.h"
+#include "app/ui/foreground_changes.h"
 
 namespace pointseek::win32 {
 
@@ -27,13 +28,18 @@ class Win32Accessibility final : public ui::Accessibility {
 
   void focused(const ui::FocusEvent& e);  // from the hook's procedure
   void foregroundChanged(ui::WindowId w);  // from the foreground hook's procedure
+  void focusMoved();                       // from the foreground's focus hook's procedure
 
  private:
   bool comJoined_ = false;
   void* hook_ = nullptr;  // HWINEVENTHOOK
   FocusHandler handler_;
-  void* foregroundHook_ = nullptr;  // HWINEVENTHOOK
+  void* foregroundHook_ = nullptr;       // HWINEVENTHOOK
+  void* foregroundFocusHook_ = nullptr;  // HWINEVENTHOOK
   ForegroundHandler foregroundHandler_;
+  ui::ForegroundChanges foregroundChanges_{[this](ui::WindowId w) {
+    if (foregroundHandler_) foregroundHandler_(w);
+  }};
 };
 
 }  // namespace pointseek::win32
