@@ -15,7 +15,8 @@
 //
 // The page selects by left drag (from the character boundary nearest the press to the one
 // nearest the pointer) and by double click (the run of non-space characters under the
-// pointer); Ctrl+C puts the selection on the clipboard as CF_TEXT in the ANSI code page,
+// pointer; a drag that goes on from a double click extends it by whole words, as browsers
+// do, so a pointer move before the release never cuts the word); Ctrl+C puts the selection on the clipboard as CF_TEXT in the ANSI code page,
 // Ctrl+A selects the whole line. With --copy-bytes (for the benchmark), Ctrl+C puts N bytes
 // there instead: the selection, and a space, repeated, as a huge page's selection would. The address box selects all on a left click, copies,
 // pastes and selects all with Ctrl+C, Ctrl+V and Ctrl+A, and on Enter "navigates": its
@@ -77,6 +78,7 @@ int g_selStart = 0;
 int g_selEnd = 0;
 bool g_dragging = false;
 bool g_afterDoubleClick = false;
+int g_wordStart = 0, g_wordEnd = 0;  // the double-clicked word
 std::size_t g_copyBytes = 0;  // 0: the selection as it is
 
 std::string utf8(const std::wstring& wide) {
@@ -162,6 +164,17 @@ void selectWordAt(int x) {
   while (from > 0 && PageText[from - 1] != L' ') --from;
   while (to < textLength() && PageText[to] != L' ') ++to;
   setSelection(from, to);
+}
+
+// From the double-clicked word to the whole word under the pointer, either way.
+void extendByWords(int x) {
+  int from = characterAt(x);
+  if (from < 0) return;
+  int to = from + 1;
+  while (from > 0 && PageText[from - 1] != L' ') --from;
+  while (to < textLength() && PageText[to] != L' ') ++to;
+  const int start = std::min(from, g_wordStart), end = std::max(to, g_wordEnd);
+  if (start != g_selStart || end != g_selEnd) setSelection(start, end);
 }
 
 bool putBlock(UINT format, HGLOBAL memory) {
@@ -265,7 +278,11 @@ LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       setSelection(nearestBoundary(x), nearestBoundary(x));
       return 0;
     case WM_MOUSEMOVE:
-      if (g_dragging && nearestBoundary(x) != g_selEnd) setSelection(g_selStart, nearestBoundary(x));
+      if (g_dragging && g_afterDoubleClick) {
+        extendByWords(x);
+      } else if (g_dragging && nearestBoundary(x) != g_selEnd) {
+        setSelection(g_selStart, nearestBoundary(x));
+      }
       return 0;
     case WM_LBUTTONUP:
       logButton("lbuttonup", lParam);
@@ -284,6 +301,8 @@ LRESULT CALLBACK pageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       g_dragging = true;
       g_afterDoubleClick = true;
       selectWordAt(x);
+      g_wordStart = g_selStart;
+      g_wordEnd = g_selEnd;
       if (g_selStart != g_selEnd) logWith("select", selection());
       return 0;
     case WM_RBUTTONDOWN:
