@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/desktop/cursor_prompt.h"
 #include "app/ui/gbk_characters.h"
 #include "app/win32/wide_text.h"
 #include "app/win32/win32_dpi.h"
@@ -95,6 +96,11 @@ std::optional<std::u16string> Win32Clipboard::unicodeText(std::size_t maxUnits) 
 }
 
 void Win32Clipboard::close() { CloseClipboard(); }
+
+void Win32Cursors::preload(HINSTANCE instance) {
+  for (const int shape : PromptedShapes) LoadCursorW(nullptr, MAKEINTRESOURCEW(shape));
+  for (int id = res::FirstPromptCursor; id <= res::LastPromptCursor; ++id) LoadCursorW(instance, MAKEINTRESOURCEW(id));
+}
 
 ui::CursorHandle Win32Cursors::loadStandard(int id) {
   return reinterpret_cast<ui::CursorHandle>(LoadCursorW(nullptr, MAKEINTRESOURCEW(id)));
