@@ -2,7 +2,9 @@
 # Benchmark under Wine: PointSeek against a bare window program built with the same tool
 # chain (bench/wine/barewindow.cpp), interleaved run by run, in one private Xvfb display and
 # one Wine prefix prepared as the Wine checks prepare theirs. It measures
-#   - the time from launch until the frame answers a sent message;
+#   - the time from launch until the program waits in its message loop and its frame
+#     answers a sent message (an answer alone can come from inside the frame's creation,
+#     while it waits for another program's answer);
 #   - resident and private memory 10 s after start;
 #   - over an idle stretch: wake-ups (the times the process began to run after 10 ms or
 #     more asleep), the waits that ended and all context switches of its threads, and its
@@ -289,7 +291,7 @@ TABLE="$OUT/table.md"
     p=$(stats "$RAW/$3" | awk -v s="$s" '$1 == "-" { print; next } { printf "%.1f / %.1f / %.1f", $1 / s, $2 / s, $3 / s }')
     echo "| $1 | $b | $p | $(ratio "$(median "$RAW/$3")" "$(median "$RAW/$2")") |"
   }
-  row "launch until the frame answers (ms)" startup_bare startup_pointseek
+  row "launch until in its message loop, frame answering (ms)" startup_bare startup_pointseek
   row "resident memory 10 s after start (MB)" rss_bare rss_pointseek 1024
   row "private memory 10 s after start (MB)" private_bare private_pointseek 1024
   row "wake-ups in ${IDLE} s idle (ran after ≥ 10 ms asleep)" wakeups_bare wakeups_pointseek
