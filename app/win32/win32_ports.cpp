@@ -99,7 +99,8 @@ void Win32Clipboard::close() { CloseClipboard(); }
 
 void Win32Cursors::preload(HINSTANCE instance) {
   for (const int shape : PromptedShapes) LoadCursorW(nullptr, MAKEINTRESOURCEW(shape));
-  for (int id = res::FirstPromptCursor; id <= res::LastPromptCursor; ++id) LoadCursorW(instance, MAKEINTRESOURCEW(id));
+  for (int id = res::FirstPromptCursor; id <= res::LastPromptCursor; ++id)
+    LoadCursorW(instance, MAKEINTRESOURCEW(id));
 }
 
 ui::CursorHandle Win32Cursors::loadStandard(int id) {
