@@ -113,11 +113,7 @@ void CALLBACK onForeground(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, 
 
 }  // namespace
 
-void Win32Accessibility::joinApartment() {
-  // At the first object, not at the start: the start has no use for COM, and joining costs
-  // it tens of milliseconds under Wine.
-  if (comTried_) return;
-  comTried_ = true;
+Win32Accessibility::Win32Accessibility() {
   // S_FALSE: the thread had an apartment of this kind already; both are balanced at the end.
   // Another kind of apartment (RPC_E_CHANGED_MODE) is used as it is.
   comJoined_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
@@ -131,7 +127,6 @@ Win32Accessibility::~Win32Accessibility() {
 
 ui::AccessibleRef Win32Accessibility::clientOf(ui::WindowId w) {
   if (w == 0) return nullptr;
-  joinApartment();
   IAccessible* a = nullptr;
   if (FAILED(AccessibleObjectFromWindow(reinterpret_cast<HWND>(w), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                         reinterpret_cast<void**>(&a))) ||
@@ -194,7 +189,6 @@ void Win32Accessibility::focused(const ui::FocusEvent& e) {
 }
 
 ui::AccessibleRef Win32Accessibility::objectOf(const ui::FocusEvent& e) {
-  joinApartment();
   IAccessible* a = nullptr;
   VARIANT child;
   VariantInit(&child);

@@ -1,9 +1,8 @@
 // The Win32 adapter of the accessibility port: other programs' objects through MSAA
 // (AccessibleObjectFromWindow, AccessibleChildren, the IAccessible properties), and their
 // focus events through an out-of-context WinEvent hook. Made and used on the GUI thread,
-// which it joins to a single-threaded COM apartment, if it has none, when it first reads an
-// object: the objects are proxies of that apartment, and the hook's events come to that
-// thread as it takes its messages.
+// which it joins to a single-threaded COM apartment if it has none: the objects are proxies
+// of that apartment, and the hook's events come to that thread as it takes its messages.
 #pragma once
 
 #include "app/ui/accessibility.h"
@@ -12,7 +11,7 @@ namespace pointseek::win32 {
 
 class Win32Accessibility final : public ui::Accessibility {
  public:
-  Win32Accessibility() = default;
+  Win32Accessibility();
   ~Win32Accessibility() override;
   Win32Accessibility(const Win32Accessibility&) = delete;
   Win32Accessibility& operator=(const Win32Accessibility&) = delete;
@@ -30,9 +29,6 @@ class Win32Accessibility final : public ui::Accessibility {
   void foregroundChanged(ui::WindowId w);  // from the foreground hook's procedure
 
  private:
-  void joinApartment();
-
-  bool comTried_ = false;
   bool comJoined_ = false;
   void* hook_ = nullptr;  // HWINEVENTHOOK
   FocusHandler handler_;
