@@ -6,6 +6,7 @@
 
 #include <shlobj.h>
 
+#include "app/desktop/cursor_prompt.h"
 #include "app/ui/gbk_characters.h"
 #include "app/ui/ports.h"
 #include "app/win32/wide_text.h"
@@ -117,6 +118,12 @@ std::optional<std::u16string> Win32Clipboard::unicodeText(std::size_t maxUnits) 
 }
 
 void Win32Clipboard::close() { CloseClipboard(); }
+
+void Win32Cursors::preload(HINSTANCE instance) {
+  for (const int shape : PromptedShapes) LoadCursorW(nullptr, MAKEINTRESOURCEW(shape));
+  for (int id = res::FirstPromptCursor; id <= res::LastPromptCursor; ++id)
+    LoadCursorW(instance, MAKEINTRESOURCEW(id));
+}
 
 ui::CursorHandle Win32Cursors::loadStandard(int id) {
   return reinterpret_cast<ui::CursorHandle>(LoadCursorW(nullptr, MAKEINTRESOURCEW(id)));

@@ -39,6 +39,11 @@ class Win32Clipboard final : public ui::Clipboard {
 class Win32Cursors final : public ui::Cursors {
  public:
   explicit Win32Cursors(HINSTANCE instance) : instance_(instance) {}
+  // Loads the standard shapes the prompts replace and the prompt cursors, for a thread of
+  // the start to call while the main thread creates the frame. A cursor so loaded is
+  // shared: the frame's own loads then get the same handles at once. Nothing is copied or
+  // replaced, so what the frame saves is still what is installed when it saves it.
+  static void preload(HINSTANCE instance);
   ui::CursorHandle loadStandard(int id) override;
   ui::CursorHandle loadResource(int id) override;
   ui::CursorHandle copy(ui::CursorHandle c) override;

@@ -1,7 +1,5 @@
 #include "app/win32/win32_window_system.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -309,7 +307,7 @@ bool Win32WindowSystem::notifyIcon(ui::TrayAction action, ui::WindowId owner, in
   DWORD message = NIM_ADD;
   if (action == ui::TrayAction::Modify) message = NIM_MODIFY;
   if (action == ui::TrayAction::Delete) message = NIM_DELETE;
-  return Shell_NotifyIconW(message, &data) != FALSE;
+  return tray_.notify(message, data);
 }
 
 ui::Window* Win32WindowSystem::objectOf(ui::WindowId w) {

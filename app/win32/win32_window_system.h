@@ -11,6 +11,7 @@
 
 #include "app/ui/window.h"
 #include "app/ui/window_system.h"
+#include "app/win32/win32_tray.h"
 
 namespace pointseek::win32 {
 
@@ -94,6 +95,7 @@ class Win32WindowSystem final : public ui::WindowSystem {
   // Set by defaultProc while a dialog message is being handled: the dialog manager then
   // does its own default processing.
   bool* dialogDefault_ = nullptr;
+  Win32Tray tray_;
 };
 
 }  // namespace pointseek::win32

@@ -18,9 +18,11 @@ namespace {
 // OLE and the shell library are delay-loaded, yet the frame's creation uses both: Wine's
 // input-method support starts OLE when the frame first becomes active, and the tray icon
 // is the shell's. Loaded on a thread of their own from the first moment, they come in
-// while the main thread registers and creates its windows, and are there when needed.
-DWORD WINAPI loadStartLibraries(void*) {
+// while the main thread registers and creates its windows, and are there when needed; so
+// do the cursors that the frame's creation loads.
+DWORD WINAPI loadStartLibraries(void* instance) {
   for (const wchar_t* name : {L"ole32.dll", L"shell32.dll"}) LoadLibraryW(name);
+  pointseek::win32::Win32Cursors::preload(static_cast<HINSTANCE>(instance));
   return 0;
 }
 
@@ -29,7 +31,7 @@ DWORD WINAPI loadStartLibraries(void*) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   using namespace pointseek::win32;
   DeclareDpiAwareness();
-  if (HANDLE loader = CreateThread(nullptr, 0, loadStartLibraries, nullptr, 0, nullptr)) CloseHandle(loader);
+  if (HANDLE loader = CreateThread(nullptr, 0, loadStartLibraries, instance, 0, nullptr)) CloseHandle(loader);
   // OLE, which the hosted browser control needs on this thread, is set up by its host when
   // the control is first made: it has no part in the start.
   int exitCode = 0;

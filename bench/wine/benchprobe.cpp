@@ -1,8 +1,10 @@
 // The benchmark's Windows side (bench/wine/run.sh), one console program with four jobs:
 //
 //   benchprobe launch CLASS PROGRAM [ARG...]
-//       starts PROGRAM and prints "answered MS": milliseconds from just before the start
-//       until a top-level window of CLASS answers a sent message (WM_NULL)
+//       starts PROGRAM and prints "idle MS", milliseconds from just before the start until
+//       the program first waits for input with nothing left to do (WaitForInputIdle: in its
+//       message loop), then "answered MS", until a top-level window of CLASS answers a sent
+//       message (WM_NULL) after that
 //   benchprobe watch CLASS MS [COMMAND AT]
 //       sends WM_NULL to the window of CLASS every 2 ms for MS milliseconds and prints
 //       "block AT DURATION" (ms) for every answer that took 5 ms or more; with COMMAND, posts
@@ -86,11 +88,20 @@ int launch(const char* className, int argc, char** argv) {
     return 1;
   }
   CloseHandle(pi.hThread);
+  // A thread answers sent messages while it waits for the answer to one it sent itself, in
+  // the middle of its window's creation too: an answer alone does not say that the program
+  // has come to its message loop. Waiting for input with nothing left to do does.
+  const DWORD idle = WaitForInputIdle(pi.hProcess, 30000);
+  const double idleMs = nowMs() - start;
   CloseHandle(pi.hProcess);
+  if (idle != 0) {
+    std::printf("error not idle within 30 s\n");
+    return 1;
+  }
   while (nowMs() - start < 30000) {
     HWND window = FindWindowW(cls.c_str(), nullptr);
     if (window != nullptr && answers(window, 30000)) {
-      std::printf("answered %.1f\n", nowMs() - start);
+      std::printf("idle %.1f\nanswered %.1f\n", idleMs, nowMs() - start);
       return 0;
     }
     Sleep(1);

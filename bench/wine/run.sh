@@ -2,7 +2,9 @@
 # Benchmark under Wine: PointSeek against a bare window program built with the same tool
 # chain (bench/wine/barewindow.cpp), interleaved run by run, in one private Xvfb display and
 # one Wine prefix prepared as the Wine checks prepare theirs. It measures
-#   - the time from launch until the frame answers a sent message;
+#   - the time from launch until the program waits in its message loop and its frame
+#     answers a sent message (an answer alone can come from inside the frame's creation,
+#     while it waits for another program's answer);
 #   - resident and private memory 10 s after start;
 #   - over an idle stretch: wake-ups (the times the process began to run after 10 ms or
 #     more asleep), the waits that ended and all context switches of its threads, and its
@@ -23,13 +25,15 @@
 # folder; a run whose program is gone before its figures are taken is reported as failed,
 # with that output, and gives no figures.
 #
-#   bench/wine/run.sh [--runs N] [--idle SECONDS] [--out DIR] [--program DIR] [--only launch]
+#   bench/wine/run.sh [--runs N] [--idle SECONDS] [--out DIR] [--program DIR]
+#                     [--only launch|startup]
 #
 # Defaults: 10 runs, 30 s idle, output in build/bench-wine (table.md, input_delay.png, and
 # the raw logs). --runs 3 --idle 10 gives a rough picture in a few minutes. --program takes
 # PointSeek.exe and PointSeekHook.dll from DIR (another build, to compare) instead of the
 # mingw build of this tree. --only launch measures the right drag to launch alone (a minute
-# or two; the other rows of the table stay empty).
+# or two; the other rows of the table stay empty); --only startup the launch until the frame
+# answers alone (about 12 s a run of both programs).
 # WINE_RPC_SERVICE=off leaves the prefix's RPC service to be started on demand, as it was
 # before the Wine checks started it with the prefix.
 set -u
@@ -43,10 +47,10 @@ while [ $# -gt 0 ]; do
     --out) OUT_DIR=$2; shift 2 ;;
     --program) PROGRAM_DIR=$(cd "$2" && pwd) || exit 2; shift 2 ;;
     --only) ONLY=$2; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--idle SECONDS] [--out DIR] [--program DIR] [--only launch]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--runs N] [--idle SECONDS] [--out DIR] [--program DIR] [--only launch|startup]" >&2; exit 2 ;;
   esac
 done
-case "$ONLY" in "" | launch) ;; *) echo "$0: --only takes 'launch'" >&2; exit 2 ;; esac
+case "$ONLY" in "" | launch | startup) ;; *) echo "$0: --only takes 'launch' or 'startup'" >&2; exit 2 ;; esac
 
 . scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" || exit 1
@@ -129,6 +133,16 @@ one_program() {
     return 1
   fi
   record "startup_$name" "$answered"
+  # The machine's load beside each launch: other builds move the figure.
+  record load "$(cut -d' ' -f1 /proc/loadavg)"
+  if [ "$ONLY" = startup ]; then
+    # Its start-up work done (the start-up navigation comes 600 ms after the frame), the
+    # program ends as the user ends it.
+    sleep 2
+    pid=$(linux_pid "$exe") && stop_pid "$pid" "$class"
+    sleep 3
+    return 0
+  fi
   if [ "$name" = pointseek ]; then
     # The start-up navigation comes 600 ms after the frame: its block, less the 100 ms wait
     # that precedes it in the same handling.
@@ -224,8 +238,8 @@ gesture_round() {
 (cd "$APP" && exec wine benchprobe.exe hold >/dev/null 2>>"$RAW/hold.err") &
 wait_for 30 "Wine's desktop process" desktop_runs || exit 1
 echo "=== $RUNS runs, idle stretch ${IDLE}s; raw figures in $RAW"
-[ -z "$ONLY" ] && for ((run = 1; run <= RUNS; run++)); do
-  echo "--- run $run/$RUNS: start-up, memory, idle"
+[ "$ONLY" != launch ] && for ((run = 1; run <= RUNS; run++)); do
+  echo "--- run $run/$RUNS: start-up$([ -z "$ONLY" ] && echo ", memory, idle")"
   one_program bare "$BARE" barewindow.exe "$run"
   one_program pointseek "$FRAME" PointSeek.exe "$run"
 done
@@ -249,12 +263,14 @@ done
   done
 done
 
-echo "--- right drag to launch"
-(cd "$APP" && exec wine chrome.exe --log "$(winpath "$RAW/browser.log")" \
-  --rect "100,120,800,400" >/dev/null 2>&1) &
-wait_for 30 "browser fixture" grep -q '^ready' "$RAW/browser.log" >/dev/null 2>&1
-start_pointseek && sleep 8 &&
-  for ((run = 1; run <= RUNS; run++)); do gesture_round || break; done
+if [ "$ONLY" != startup ]; then
+  echo "--- right drag to launch"
+  (cd "$APP" && exec wine chrome.exe --log "$(winpath "$RAW/browser.log")" \
+    --rect "100,120,800,400" >/dev/null 2>&1) &
+  wait_for 30 "browser fixture" grep -q '^ready' "$RAW/browser.log" >/dev/null 2>&1
+  start_pointseek && sleep 8 &&
+    for ((run = 1; run <= RUNS; run++)); do gesture_round || break; done
+fi
 
 # --- the table ---------------------------------------------------------------------------
 # stats FILE: "min median max" (blank when FILE is missing).
@@ -275,7 +291,7 @@ TABLE="$OUT/table.md"
     p=$(stats "$RAW/$3" | awk -v s="$s" '$1 == "-" { print; next } { printf "%.1f / %.1f / %.1f", $1 / s, $2 / s, $3 / s }')
     echo "| $1 | $b | $p | $(ratio "$(median "$RAW/$3")" "$(median "$RAW/$2")") |"
   }
-  row "launch until the frame answers (ms)" startup_bare startup_pointseek
+  row "launch until in its message loop, frame answering (ms)" startup_bare startup_pointseek
   row "resident memory 10 s after start (MB)" rss_bare rss_pointseek 1024
   row "private memory 10 s after start (MB)" private_bare private_pointseek 1024
   row "wake-ups in ${IDLE} s idle (ran after ≥ 10 ms asleep)" wakeups_bare wakeups_pointseek
@@ -299,7 +315,8 @@ TABLE="$OUT/table.md"
   echo "| longest block at a refresh of the page | $(stats "$RAW/nav_refresh" | tr ' ' '/' | sed 's|/| / |g') |"
   echo "| right drag's release to the launch (its waits: 100 + 300) | $(stats "$RAW/gesture_launch" | tr ' ' '/' | sed 's|/| / |g') |"
   echo
-  echo "$RUNS runs of each, interleaved; Wine $(wine --version 2>/dev/null), $(nproc) cores."
+  echo "$RUNS runs of each, interleaved; Wine $(wine --version 2>/dev/null), $(nproc) cores;" \
+    "load average $(stats "$RAW/load" | awk '{ printf "%s / %s / %s", $1, $2, $3 }') at the launches."
   if [ -s "$RAW/desktop_missing" ]; then
     echo "Wine's desktop process was not running before $(wc -l <"$RAW/desktop_missing") launches."
   else
@@ -311,6 +328,7 @@ cat "$TABLE"
 pid=$(linux_pid 'benchprobe.exe hold') && stop_pid "$pid" PointSeekBenchHold
 
 # --- the chart ----------------------------------------------------------------------------
+[ -n "$ONLY" ] && exit 0  # no input delays to draw
 CHART="$OUT/input_delay.png"
 for tag in without with browser_without browser_with; do
   sort -g "$RAW/delay_$tag" 2>/dev/null | awk '{ v[NR] = $1 } END { for (i = 1; i <= NR; i++) print v[i], 100 * i / NR }' >"$RAW/cdf_$tag"
