@@ -21,6 +21,8 @@ set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e/wine_session.sh
 . "$HERE/wine_session.sh"
+# shellcheck source=e2e/fixture_browser.sh
+. "$HERE/fixture_browser.sh"
 session_open 1150 PointSeek.exe PointSeekHook.dll windowprobe.exe browserfixture.exe \
   urlrecorder.exe clipboardfixture.exe -- "$@"
 
@@ -88,39 +90,17 @@ expect_clipboard() {
   fi
 }
 
-move() { xdotool mousemove "$1" "$2"; }
-# drag BUTTON X1 X2 Y: press at X1, move right in steps to X2, release.
-drag() {
-  local button=$1 x=$2 to=$3 y=$4
-  move "$x" "$y"
-  sleep 0.2
-  xdotool mousedown "$button"
-  sleep 0.1
-  while [ "$x" -lt "$to" ]; do
-    x=$((x + 20 < to ? x + 20 : to))
-    move "$x" "$y"
-    sleep 0.04
-  done
-  sleep 0.2
-  xdotool mouseup "$button"
-}
-
 # --- the browser and the program ------------------------------------------------------------
 BX=100 BY=120 BW=800 BH=400
-(cd "$APP" && exec wine chrome.exe --log "$(winpath "$BROWSER_LOG")" \
-  --rect "$BX,$BY,$BW,$BH" >"$OUT/browserfixture.out" 2>&1) &
-BROWSER_PID=$!
-wait_for 30 "ready line from browserfixture" logged_while_alive "$BROWSER_LOG" '^ready$' "$BROWSER_PID" || exit 1
-layout() { tr -d '\r' <"$BROWSER_LOG" | awk -v k="$1" '$1 == k { $1 = ""; print substr($0, 2); exit }'; }
+start_fixture_browser chrome.exe "$BROWSER_LOG" "$BX,$BY,$BW,$BH"
+BROWSER_PID=$FIXTURE_PID
 read -r PAGE_L _ PAGE_R PAGE_B <<<"$(layout page)"
 read -r TEXT_L TEXT_T TEXT_R TEXT_B <<<"$(layout text)"
-LINE_TEXT=$(tr -d '\r' <"$BROWSER_LOG" | awk '$1 == "word" { t = t (t == "" ? "" : " ") $5 } END { print t }')
+LINE_TEXT=$(line_text)
 TY=$(((TEXT_T + TEXT_B) / 2))
 [ "$LINE_TEXT" = "hello world pointseek 搜索" ] ||
   { echo "FAIL: the browser's line reads '$LINE_TEXT'"; exit 1; }
 LINE_URL="https://www.baidu.com/s?ie=utf-8&wd=hello%20world%20pointseek%20%E6%90%9C%E7%B4%A2"
-browser_lines() { wc -l <"$BROWSER_LOG"; }
-logged() { tail -n +"$(($1 + 1))" "$BROWSER_LOG" | tr -d '\r' | grep -qxF -- "$2"; }
 
 # The first pointer move after start arrives twice; have it away from everything.
 move $((PAGE_R - 20)) $((PAGE_B - 20))
