@@ -27,7 +27,8 @@ session_open 1150 PointSeek.exe PointSeekHook.dll windowprobe.exe browserfixture
   urlrecorder.exe clipboardfixture.exe -- "$@"
 
 BROWSER_LOG="$OUT/browser.log"
-URL_LOG="$OUT/urls.log"
+# shellcheck source=e2e/tray_session.sh
+. "$HERE/tray_session.sh"
 rm -f "$OUT"/*.out "$BROWSER_LOG" "$URL_LOG"
 APP="$SESSION_RUN/app"
 SAVED="$SESSION_RUN/saved"
@@ -39,31 +40,7 @@ cp "$BUILD/PointSeek.exe" "$BUILD/PointSeekHook.dll" "$BUILD/windowprobe.exe" \
 cp "$APP/browserfixture.exe" "$APP/chrome.exe"
 
 # The recorder as the http and https handler: every launch is a line "open ADDRESS".
-HANDLER="\"$(winpath "$APP/urlrecorder.exe")\" --log \"$(winpath "$URL_LOG")\" \"%1\""
-for scheme in http https; do
-  wine reg add "HKCR\\$scheme\\shell\\open\\command" /ve /d "$HANDLER" /f >/dev/null 2>&1 ||
-    { echo "FAIL: could not register the recorder for $scheme"; exit 1; }
-done
-url_lines() { [ -f "$URL_LOG" ] && wc -l <"$URL_LOG" || echo 0; }
-urls_after() { [ -f "$URL_LOG" ] && tail -n +"$(($1 + 1))" "$URL_LOG" | tr -d '\r'; }
-url_arrived() { [ "$(url_lines)" -gt "$1" ]; }
-# expect_open WHAT START URL: after line START of the recorder's log comes exactly one
-# launch, of URL (a second within a second of it counts against it).
-expect_open() {
-  if ! wait_for 8 "launch" url_arrived "$2" >/dev/null; then
-    fail "$1: the shell was asked to open nothing within 8 s (expected '$3')"
-    return 1
-  fi
-  sleep 1
-  local got
-  got=$(urls_after "$2")
-  if [ "$got" = "open $3" ]; then
-    pass "$1: the shell opens exactly '$3'"
-  else
-    fail "$1: expected the one launch 'open $3'; the shell was asked to open:"
-    printf '%s\n' "$got" | sed 's/^/    /'
-  fi
-}
+register_recorder
 
 clipboard() { (cd "$APP" && wine clipboardfixture.exe "$1" "$(winpath "$SAVED")" 2>/dev/null | tr -d '\r'); }
 # put_clipboard WHAT: the user's clipboard, its bytes saved.
@@ -106,8 +83,6 @@ LINE_URL="https://www.baidu.com/s?ie=utf-8&wd=hello%20world%20pointseek%20%E6%90
 move $((PAGE_R - 20)) $((PAGE_B - 20))
 sleep 0.3
 
-bar_hidden() { [ "$(probe owned "$FRAME" - | tr -d '\r' | awk '$1 == "#32770" && ("," $8 ",") ~ /,1001,/ { print $6 }')" = 0 ]; }
-bar_visible() { [ "$(probe owned "$FRAME" - | tr -d '\r' | awk '$1 == "#32770" && ("," $8 ",") ~ /,1001,/ { print $6 }')" = 1 ]; }
 (cd "$APP" && exec wine PointSeek.exe >"$OUT/pointseek.out" 2>&1) &
 POINTSEEK_PID=$!
 wait_for 30 "main frame window (class $FRAME)" frame_exists || exit 1
